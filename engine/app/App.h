@@ -1,0 +1,75 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace eng {
+
+// The points of a frame where engine systems above the core (input, physics, tweens, animation,
+// rendering) plug in.
+enum class FramePhase { Input, PhysicsStep, Tweens, Animation, Render, EndOfFrame };
+
+// Owns the World and the routine scheduler and runs frames. One App::Tick is, in this order:
+//  1. input (FramePhase::Input)
+//  2. finished scene loads (SceneManager::ProcessLoads)
+//  3. Start of components before their first update (Awake/OnEnable already ran when they came alive)
+//  4. fixed steps: scaled time is accumulated and consumed in steps of Time::fixedDeltaTime (at most
+//     Time::maximumDeltaTime of it per frame); each step runs FixedUpdate, then the physics step and
+//     its trigger callbacks (FramePhase::PhysicsStep)
+//  5. Update
+//  6. routines (RoutineScheduler::Tick)
+//  7. LateUpdate
+//  8. tweens (FramePhase::Tweens)
+//  9. animators and particles (FramePhase::Animation)
+// 10. render (FramePhase::Render)
+// 11. deferred destruction (World::FlushDestroyed), then FramePhase::EndOfFrame
+class App {
+public:
+    struct Options {
+        bool headless = true;
+        float fixedFrameDelta = 1.f / 60.f;  // frame length of the windowless fixed-step mode
+        uint32_t seed = 12345u;
+        std::string assetsDir;
+        std::string dataDir;
+    };
+
+    explicit App(Options options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    [[nodiscard]] static App* CurrentOrNull();
+    [[nodiscard]] static App& Current();
+
+    [[nodiscard]] World& world() { return *worldPtr; }
+    [[nodiscard]] RoutineScheduler& routines() { return *scheduler; }
+    [[nodiscard]] const Options& options() const { return opts; }
+
+    void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    // Called when the App shuts down, newest first (systems release what they hold).
+    void AddShutdownHook(std::function<void()> hook) { shutdownHooks.push_back(std::move(hook)); }
+
+    // One frame of `unscaledDelta` seconds.
+    void Tick(float unscaledDelta);
+    // Runs frames at the fixed delta until `frames` have run (negative: until Quit).
+    void RunFixed(int frames);
+    void Quit() { quitRequested = true; }
+    [[nodiscard]] bool QuitRequested() const { return quitRequested; }
+
+private:
+    void RunHooks(FramePhase phase);
+
+    Options opts;
+    std::unique_ptr<World> worldPtr;
+    std::unique_ptr<RoutineScheduler> scheduler;
+    std::vector<std::vector<std::function<void()>>> hooks;
+    std::vector<std::function<void()>> shutdownHooks;
+    double fixedAccumulator = 0.0;
+    bool quitRequested = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,113 @@
+#include "engine/core/ComponentRegistry.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+namespace {
+
+struct Tables {
+    std::map<std::string, std::unique_ptr<ComponentType>> byName;
+    std::unordered_map<std::type_index, ComponentType*> byType;
+};
+
+Tables& Registry() {
+    static Tables tables;
+    return tables;
+}
+
+}  // namespace
+
+const std::vector<FieldInfo<Component>>& ComponentType::Fields() const {
+    if (!described) {
+        described = true;
+        if (describe) describe(fields);
+    }
+    return fields;
+}
+
+const FieldInfo<Component>* ComponentType::FindField(const std::string& field) const {
+    for (const auto& f : Fields())
+        if (f.name == field) return &f;
+    return nullptr;
+}
+
+bool ComponentRegistry::Add(ComponentType type) {
+    Tables& t = Registry();
+    if (t.byName.count(type.name)) {
+        Log::Error("Component type '{}' is registered twice", type.name);
+        return false;
+    }
+    auto owned = std::make_unique<ComponentType>(std::move(type));
+    t.byType.emplace(owned->type, owned.get());
+    t.byName.emplace(owned->name, std::move(owned));
+    return true;
+}
+
+const ComponentType* ComponentRegistry::Find(const std::string& name) {
+    const Tables& t = Registry();
+    auto it = t.byName.find(name);
+    return it == t.byName.end() ? nullptr : it->second.get();
+}
+
+const ComponentType* ComponentRegistry::Find(std::type_index type) {
+    const Tables& t = Registry();
+    auto it = t.byType.find(type);
+    return it == t.byType.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> out;
+    for (const auto& [name, type] : Registry().byName) out.push_back(name);
+    return out;
+}
+
+namespace detail {
+
+bool LoadNumber(const nlohmann::json& j, double& out, std::string& error) {
+    if (!j.is_number()) return error = "expected a number", false;
+    out = j.get<double>();
+    return true;
+}
+
+bool LoadFloats(const nlohmann::json& j, float* out, int count, std::string& error) {
+    if (!j.is_array() || static_cast<int>(j.size()) != count) {
+        error = "expected a list of " + std::to_string(count) + " numbers";
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (!j[static_cast<size_t>(i)].is_number()) return error = "expected a number", false;
+        out[i] = j[static_cast<size_t>(i)].get<float>();
+    }
+    return true;
+}
+
+GameObject* ResolveObject(const nlohmann::json& j, const LoadContext& ctx, std::string& error) {
+    if (j.is_number_integer()) {
+        GameObject* go = ctx.byId ? ctx.byId(j.get<int>()) : nullptr;
+        if (!go) error = "dangling reference to object id " + std::to_string(j.get<int>());
+        return go;
+    }
+    if (j.is_object() && j.contains("asset") && j["asset"].is_string()) {
+        const std::string path = j["asset"].get<std::string>();
+        GameObject* go = ctx.byAsset ? ctx.byAsset(path) : nullptr;
+        if (!go) error = "missing asset '" + path + "'";
+        return go;
+    }
+    error = "expected an object id or {\"asset\": path}";
+    return nullptr;
+}
+
+}  // namespace detail
+
+bool FieldCodec<glm::quat>::Load(const nlohmann::json& j, glm::quat& out, const LoadContext&, std::string& error) {
+    glm::vec3 euler;
+    if (!detail::LoadFloats(j, &euler[0], 3, error)) return false;
+    out = Transform::Euler(euler);
+    return true;
+}
+
+}  // namespace eng
