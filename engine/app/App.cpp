@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace eng {
 namespace {
@@ -25,12 +26,15 @@ App::App(Options options) : opts(std::move(options)), hooks(kPhaseCount) {
     if (!opts.assetsDir.empty()) Resources::SetAssetsRoot(opts.assetsDir);
     Resources::InstallSceneSource();
     AddPhaseHook(FramePhase::Input, [] { Resources::ProcessAsync(); });
+    Tweens::Reset();
+    AddPhaseHook(FramePhase::Tweens, [] { Tweens::Update(); });
 }
 
 App::~App() {
     for (auto it = shutdownHooks.rbegin(); it != shutdownHooks.rend(); ++it) (*it)();
     SceneManager::Reset();
     Resources::UnloadAll();
+    Tweens::Reset();
     // Routines may hold handles into the world; end them before the objects go.
     scheduler.reset();
     worldPtr.reset();
