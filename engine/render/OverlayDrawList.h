@@ -1,0 +1,47 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// An RGBA8 picture held on the CPU; the GL backend uploads it again whenever `version` changes.
+struct OverlayTexture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+    uint64_t version = 1;
+    std::string name;
+};
+
+struct OverlayVertex {
+    glm::vec2 position;  // pixels, origin bottom-left
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+// One batch of triangles sharing a texture, a clip rectangle and a look.
+struct OverlayCommand {
+    std::shared_ptr<const OverlayTexture> texture;  // none: plain colour
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    glm::vec4 clip{0, 0, 0, 0};  // x, y, width, height in pixels; zero size: no clipping
+    bool greyscale = false;
+};
+
+// 2D triangles drawn over the 3D scene, in order (the interface). Built by the UI layer each frame.
+struct OverlayDrawList {
+    std::vector<OverlayVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<OverlayCommand> commands;
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        commands.clear();
+    }
+};
+
+}  // namespace eng

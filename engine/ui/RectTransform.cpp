@@ -1,0 +1,77 @@
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+namespace {
+
+const bool registered = ComponentRegistry::Register<RectTransform>("RectTransform", [](auto& f) {
+    f.Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
+});
+
+glm::mat3 Translate(glm::vec2 t) {
+    glm::mat3 m(1.f);
+    m[2] = glm::vec3(t, 1.f);
+    return m;
+}
+
+}  // namespace
+
+void RectTransform::Place(const glm::vec4& parentRect, const glm::mat3& parentMatrix) {
+    const glm::vec2 pMin(parentRect.x, parentRect.y);
+    const glm::vec2 pSize(parentRect.z, parentRect.w);
+    const glm::vec2 a0 = pMin + anchorMin * pSize;
+    const glm::vec2 a1 = pMin + anchorMax * pSize;
+    computedSize = (a1 - a0) + sizeDelta;
+    const glm::vec2 pivotPos = a0 + (a1 - a0) * pivot + anchoredPosition;
+    const Transform& t = transform();
+    const float angle = glm::radians(t.localEulerAngles().z);
+    const glm::vec3 s = t.localScale();
+    glm::mat3 rs(1.f);
+    rs[0] = glm::vec3(std::cos(angle) * s.x, std::sin(angle) * s.x, 0.f);
+    rs[1] = glm::vec3(-std::sin(angle) * s.y, std::cos(angle) * s.y, 0.f);
+    matrix = parentMatrix * Translate(pivotPos) * rs;
+    transform().SetLocalPosition(glm::vec3(pivotPos, 0.f));
+}
+
+std::array<glm::vec2, 4> RectTransform::GetCanvasCorners() const {
+    const glm::vec4 r = rect();
+    auto map = [this](float x, float y) { return glm::vec2(matrix * glm::vec3(x, y, 1.f)); };
+    return {map(r.x, r.y), map(r.x, r.y + r.w), map(r.x + r.z, r.y + r.w), map(r.x + r.z, r.y)};
+}
+
+glm::vec2 RectTransform::CanvasToLocal(const glm::vec2& p) const {
+    return glm::vec2(glm::inverse(matrix) * glm::vec3(p, 1.f));
+}
+
+bool RectTransform::ContainsCanvasPoint(const glm::vec2& p) const {
+    const float det = glm::determinant(matrix);
+    if (std::abs(det) < 1e-12f) return false;  // scaled to nothing: hides and catches nothing
+    const glm::vec2 local = CanvasToLocal(p);
+    const glm::vec4 r = rect();
+    return local.x >= r.x && local.x <= r.x + r.z && local.y >= r.y && local.y <= r.y + r.w;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float value) {
+    // With equal anchors the size delta is the size; a stretched element keeps its span.
+    if (horizontal)
+        sizeDelta.x = value - (computedSize.x - sizeDelta.x);
+    else
+        sizeDelta.y = value - (computedSize.y - sizeDelta.y);
+}
+
+void RectTransform::Stretch() {
+    anchorMin = {0.f, 0.f};
+    anchorMax = {1.f, 1.f};
+    sizeDelta = {0.f, 0.f};
+    anchoredPosition = {0.f, 0.f};
+}
+
+}  // namespace eng

@@ -1,0 +1,203 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace eng {
+namespace {
+
+OverlayDrawList& List() {
+    static OverlayDrawList list;
+    return list;
+}
+
+template <typename H>
+std::vector<H>& Hits() {
+    static std::vector<H> hits;
+    return hits;
+}
+
+template <typename P>
+std::unordered_map<int, P>& Presses() {
+    static std::unordered_map<int, P> presses;
+    return presses;
+}
+
+glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
+    if (a.z <= 0.f && a.w <= 0.f) return b;
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(1e-6f, y1 - y0)};
+}
+
+glm::vec4 Bounds(const RectTransform& rt) {
+    const auto corners = rt.GetCanvasCorners();
+    glm::vec2 lo = corners[0], hi = corners[0];
+    for (const auto& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool InClip(const glm::vec4& clip, glm::vec2 p) {
+    if (clip.z <= 0.f && clip.w <= 0.f) return true;
+    return p.x >= clip.x && p.x <= clip.x + clip.z && p.y >= clip.y && p.y <= clip.y + clip.w;
+}
+
+}  // namespace
+
+const OverlayDrawList& UiSystem::DrawList() { return List(); }
+
+void UiSystem::Reset() {
+    List().Clear();
+    Hits<Hit>().clear();
+    Presses<Press>().clear();
+}
+
+void UiSystem::BuildFrame() {
+    List().Clear();
+    Hits<Hit>().clear();
+    World* world = World::CurrentOrNull();
+    if (!world) return;
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : world->FindObjectsOfType<Canvas>())
+        if (c->isActiveAndEnabled() && !c->transform().parent()) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : canvases) LayoutCanvas(*c, c->scaleFactor());
+}
+
+void UiSystem::LayoutCanvas(Canvas& canvas, float scale) {
+    RectTransform* rt = canvas.GetComponent<RectTransform>();
+    if (!rt) return;
+    rt->Stretch();
+    rt->pivot = {0.f, 0.f};
+    const glm::vec2 size = canvas.size();
+    UiBuilder builder(List(), scale);
+    Walk(canvas.gameObject(), {0.f, 0.f, size.x, size.y}, glm::mat3(1.f), 1.f, true, glm::vec4(0.f), builder, scale);
+}
+
+void UiSystem::Walk(GameObject& go, const glm::vec4& parentRect, const glm::mat3& parentMatrix, float alpha,
+                    bool blocks, glm::vec4 clip, UiBuilder& builder, float scale) {
+    if (!go.activeInHierarchy()) return;
+    RectTransform* rt = go.GetComponent<RectTransform>();
+    glm::vec4 rect = parentRect;
+    glm::mat3 matrix = parentMatrix;
+    if (rt) {
+        rt->Place(parentRect, parentMatrix);
+        if (auto* layout = go.GetComponent<LayoutGroup>(); layout && layout->isActiveAndEnabled()) {
+            layout->Arrange(*rt);
+            rt->Place(parentRect, parentMatrix);  // the group may have resized its own object
+        }
+        rect = rt->rect();
+        matrix = rt->localToCanvas();
+    }
+    if (auto* group = go.GetComponent<CanvasGroup>(); group && group->enabled()) {
+        alpha *= group->alpha;
+        blocks = blocks && group->blocksRaycasts;
+    }
+    if (rt) {
+        builder.SetAlpha(alpha);
+        for (Graphic* g : go.GetComponents<Graphic>()) {
+            if (!g->enabled()) continue;
+            builder.SetClip(clip);
+            g->Populate(builder, *rt);
+            if (g->raycastTarget && blocks) Hits<Hit>().push_back({Ref<Graphic>(g), Ref<RectTransform>(rt), clip, scale});
+        }
+        if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) clip = Intersect(clip, Bounds(*rt));
+    }
+    const std::vector<Transform*> children = go.transform().Children();
+    for (Transform* child : children) Walk(child->gameObject(), rect, matrix, alpha, blocks, clip, builder, scale);
+}
+
+const UiSystem::Hit* UiSystem::HitAt(glm::vec2 screen) {
+    const auto& hits = Hits<Hit>();
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+        Graphic* g = it->graphic.Get();
+        RectTransform* rt = it->rect.Get();
+        if (!g || !rt || !g->isActiveAndEnabled()) continue;
+        const glm::vec2 p = screen / it->scale;
+        if (InClip(it->clip, p) && g->Hit(*rt, p)) return &*it;
+    }
+    return nullptr;
+}
+
+GameObject* UiSystem::Raycast(glm::vec2 screen) {
+    const Hit* hit = HitAt(screen);
+    return hit ? &hit->graphic->gameObject() : nullptr;
+}
+
+bool UiSystem::PointerDown(int pointerId, glm::vec2 screen, int button) {
+    const Hit* hit = HitAt(screen);
+    if (!hit) return false;
+    GameObject* target = &hit->graphic->gameObject();
+    Press press;
+    press.data.pointerId = pointerId;
+    press.data.button = button;
+    press.data.position = press.data.pressPosition = screen;
+    press.data.scaleFactor = hit->scale;
+    press.hit = Ref<GameObject>(target);
+    auto holder = [](auto* handler) -> GameObject* {
+        return handler ? &dynamic_cast<Component*>(handler)->gameObject() : nullptr;
+    };
+    press.click = Ref<GameObject>(holder(FindHandler<IPointerClickHandler>(target)));
+    press.drag = Ref<GameObject>(holder(FindHandler<IDragHandler>(target)));
+    if (auto* down = FindHandler<IPointerDownHandler>(target)) {
+        press.down = Ref<GameObject>(holder(down));
+        down->OnPointerDown(press.data);
+    }
+    Presses<Press>()[pointerId] = press;
+    return true;
+}
+
+void UiSystem::PointerMove(int pointerId, glm::vec2 screen) {
+    auto& presses = Presses<Press>();
+    auto it = presses.find(pointerId);
+    if (it == presses.end()) return;
+    Press& p = it->second;
+    p.data.delta = screen - p.data.position;
+    p.data.position = screen;
+    GameObject* dragObject = p.drag.Get();
+    if (!p.data.dragging && dragObject && glm::length(screen - p.data.pressPosition) >= kDragThreshold) {
+        p.data.dragging = true;
+        if (auto* begin = FindHandler<IBeginDragHandler>(dragObject)) begin->OnBeginDrag(p.data);
+    }
+    if (p.data.dragging && dragObject)
+        if (auto* drag = FindHandler<IDragHandler>(dragObject)) drag->OnDrag(p.data);
+}
+
+void UiSystem::PointerUp(int pointerId, glm::vec2 screen, int button) {
+    auto& presses = Presses<Press>();
+    auto it = presses.find(pointerId);
+    if (it == presses.end()) return;
+    Press p = it->second;
+    presses.erase(it);
+    p.data.delta = screen - p.data.position;
+    p.data.position = screen;
+    p.data.button = button;
+    if (GameObject* down = p.down.Get())
+        if (auto* up = FindHandler<IPointerUpHandler>(down)) up->OnPointerUp(p.data);
+    if (p.data.dragging) {
+        if (GameObject* d = p.drag.Get())
+            if (auto* end = FindHandler<IEndDragHandler>(d)) end->OnEndDrag(p.data);
+        return;
+    }
+    GameObject* click = p.click.Get();
+    if (!click) return;
+    // A click needs the release over the same handler that was pressed.
+    const Hit* hit = HitAt(screen);
+    GameObject* releasedOn = hit ? &hit->graphic->gameObject() : nullptr;
+    auto* handler = FindHandler<IPointerClickHandler>(releasedOn);
+    if (handler && &dynamic_cast<Component*>(handler)->gameObject() == click) handler->OnPointerClick(p.data);
+}
+
+bool UiSystem::IsPointerOnUI(int pointerId) { return Presses<Press>().count(pointerId) > 0; }
+
+}  // namespace eng
