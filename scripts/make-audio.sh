@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Rebuilds the sound synthesiser and regenerates every clip under assets/audio/ with its
+# catalog.json. The output is deterministic: running it on unchanged sources changes no file.
+# Usage: scripts/make-audio.sh [BUILD_DIR]   (default: build-audio at the repository root)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build-audio}"
+out="$root/assets/audio"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRANKSTER_TESTS=OFF -DPRANKSTER_BENCH=OFF >/dev/null
+cmake --build "$build" --target prankster-synth -j"$(nproc)" >/dev/null
+
+# Render into a fresh folder first, so a failed run leaves the committed clips untouched and a
+# clip dropped from the table does not linger.
+staging="$(mktemp -d)"
+trap 'rm -rf "$staging"' EXIT
+"$build/tools/synth/prankster-synth" "$staging"
+
+mkdir -p "$out"
+find "$out" -maxdepth 1 -type f \( -name '*.wav' -o -name 'catalog.json' \) -delete
+cp "$staging"/*.wav "$staging"/catalog.json "$out"/
+echo "make-audio: $(find "$out" -maxdepth 1 -name '*.wav' | wc -l) clips in $out ($(du -sh "$out" | cut -f1))"
