@@ -80,6 +80,8 @@ public:
     }
 
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Changes whenever a component is added or removed: lets systems cache lookups per object.
+    [[nodiscard]] uint32_t ComponentsVersion() const { return componentsVersion; }
 
 private:
     friend class World;
@@ -99,6 +101,7 @@ private:
     Transform* transformComponent = nullptr;
     Scene* rootScene = nullptr;
     size_t storeIndex = 0;
+    uint32_t componentsVersion = 0;
     int layerIndex = 0;
     bool activeSelfFlag = true;
     bool activeInHierarchyFlag = false;

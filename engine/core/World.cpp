@@ -96,9 +96,11 @@ Component& World::Attach(GameObject& go, std::unique_ptr<Component> component) {
     if (auto* t = dynamic_cast<Transform*>(&c)) {
         go.transformComponent = t;
         go.components.insert(go.components.begin(), std::move(component));
+        ++go.componentsVersion;
         return c;
     }
     go.components.push_back(std::move(component));
+    ++go.componentsVersion;
     if (!go.isTemplate && !go.inBuild && go.activeInHierarchyFlag) AwakeAndEnable(c);
     return c;
 }
@@ -373,7 +375,10 @@ void World::DestroyComponentNow(Component& c) {
         liveHasHoles = true;
     }
     auto it = std::find_if(go.components.begin(), go.components.end(), [&](auto& p) { return p.get() == &c; });
-    if (it != go.components.end()) go.components.erase(it);
+    if (it != go.components.end()) {
+        go.components.erase(it);
+        ++go.componentsVersion;
+    }
 }
 
 void World::CompactLive() {

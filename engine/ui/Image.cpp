@@ -86,8 +86,9 @@ void Image::Radial(UiBuilder& b, const glm::mat3& m, glm::vec4 r, const glm::vec
     const float start = startAngle[std::clamp(fillOrigin, 0, 3)];
     const float dir = fillClockwise ? -1.f : 1.f;
     const int segments = std::max(2, static_cast<int>(std::ceil(64.f * amount)));
-    std::vector<glm::vec2> points{centre};
-    std::vector<glm::vec2> uvs{UvAt(r, uv, centre)};
+    static thread_local std::vector<glm::vec2> points, uvs;
+    points.assign(1, centre);
+    uvs.assign(1, UvAt(r, uv, centre));
     for (int i = 0; i <= segments; ++i) {
         const float a = start + dir * 6.2831853f * amount * static_cast<float>(i) / static_cast<float>(segments);
         const glm::vec2 d(std::cos(a), std::sin(a));

@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace eng {
 namespace {
@@ -57,6 +62,21 @@ bool RectTransform::ContainsCanvasPoint(const glm::vec2& p) const {
     const glm::vec2 local = CanvasToLocal(p);
     const glm::vec4 r = rect();
     return local.x >= r.x && local.x <= r.x + r.z && local.y >= r.y && local.y <= r.y + r.w;
+}
+
+const RectTransform::Parts& RectTransform::UiParts() {
+    const GameObject& go = gameObject();
+    if (parts.version == go.ComponentsVersion()) return parts;
+    parts = Parts{};
+    parts.version = go.ComponentsVersion();
+    for (const auto& c : go.Components()) {
+        Component* comp = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(comp)) parts.graphics.push_back(g);
+        else if (auto* l = dynamic_cast<LayoutGroup*>(comp); l && !parts.layout) parts.layout = l;
+        else if (auto* cg = dynamic_cast<CanvasGroup*>(comp); cg && !parts.group) parts.group = cg;
+        else if (auto* m = dynamic_cast<RectMask2D*>(comp); m && !parts.mask) parts.mask = m;
+    }
+    return parts;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float value) {

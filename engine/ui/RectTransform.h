@@ -2,6 +2,8 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -11,6 +13,11 @@ namespace eng {
 // rectangle), a pivot (fraction of its own), an anchored position (pivot offset from the anchors'
 // reference point) and a size delta (size beyond the anchors' span). Rotation about Z and scale
 // come from the object's Transform. Canvas units: origin bottom-left of the canvas, y up.
+class Graphic;
+class LayoutGroup;
+class CanvasGroup;
+class RectMask2D;
+
 class RectTransform : public Component {
 public:
     glm::vec2 anchorMin{0.5f, 0.5f};
@@ -40,7 +47,18 @@ public:
     // parent's space) under the parent's matrix.
     void Place(const glm::vec4& parentRect, const glm::mat3& parentMatrix);
 
+    // The interface components of this object, looked up again only when its components change.
+    struct Parts {
+        uint32_t version = ~0u;
+        std::vector<Graphic*> graphics;
+        LayoutGroup* layout = nullptr;
+        CanvasGroup* group = nullptr;
+        RectMask2D* mask = nullptr;
+    };
+    [[nodiscard]] const Parts& UiParts();
+
 private:
+    Parts parts;
     glm::vec2 computedSize{100.f, 100.f};
     glm::mat3 matrix{1.f};
 };

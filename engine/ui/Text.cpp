@@ -91,9 +91,18 @@ glm::vec2 Text::PreferredSize(float maxWidth) const {
     return size;
 }
 
+const std::vector<Text::Line>& Text::CachedLayout(float width) {
+    Cache& c = cache;
+    if (c.text != text || c.color != color || c.fontSize != fontSize || c.width != width ||
+        c.lineSpacing != lineSpacing || c.richText != richText || c.bold != bold || c.wrap != wrap) {
+        c = Cache{text, color, fontSize, width, lineSpacing, richText, bold, wrap, Layout(width)};
+    }
+    return c.lines;
+}
+
 void Text::Populate(UiBuilder& builder, const RectTransform& rect) {
     const glm::vec4 r = rect.rect();
-    std::vector<Line> lines = Layout(wrap ? r.z : 0.f);
+    const std::vector<Line>& lines = CachedLayout(wrap ? r.z : 0.f);
     float total = 0.f;
     for (const Line& l : lines) total += l.size * 1.2f * lineSpacing;
     const int column = static_cast<int>(alignment) % 3;

@@ -43,6 +43,20 @@ public:
     [[nodiscard]] glm::vec2 PreferredSize(float maxWidth = 0.f) const;
 
     void Populate(UiBuilder& builder, const RectTransform& rect) override;
+
+private:
+    // The last layout, reused while nothing that shapes it has changed.
+    struct Cache {
+        std::string text;
+        glm::vec4 color{0.f};
+        float fontSize = -1.f;
+        float width = -1.f;
+        float lineSpacing = 0.f;
+        bool richText = false, bold = false, wrap = false;
+        std::vector<Line> lines;
+    };
+    const std::vector<Line>& CachedLayout(float width);
+    Cache cache;
 };
 
 }  // namespace eng

@@ -91,30 +91,34 @@ void UiSystem::Walk(GameObject& go, const glm::vec4& parentRect, const glm::mat3
     glm::vec4 rect = parentRect;
     glm::mat3 matrix = parentMatrix;
     if (rt) {
+        const RectTransform::Parts& parts = rt->UiParts();
         rt->Place(parentRect, parentMatrix);
-        if (auto* layout = go.GetComponent<LayoutGroup>(); layout && layout->isActiveAndEnabled()) {
-            layout->Arrange(*rt);
+        if (parts.layout && parts.layout->isActiveAndEnabled()) {
+            parts.layout->Arrange(*rt);
             rt->Place(parentRect, parentMatrix);  // the group may have resized its own object
         }
         rect = rt->rect();
         matrix = rt->localToCanvas();
-    }
-    if (auto* group = go.GetComponent<CanvasGroup>(); group && group->enabled()) {
-        alpha *= group->alpha;
-        blocks = blocks && group->blocksRaycasts;
-    }
-    if (rt) {
+        if (parts.group && parts.group->enabled()) {
+            alpha *= parts.group->alpha;
+            blocks = blocks && parts.group->blocksRaycasts;
+        }
         builder.SetAlpha(alpha);
-        for (Graphic* g : go.GetComponents<Graphic>()) {
+        for (Graphic* g : parts.graphics) {
             if (!g->enabled()) continue;
             builder.SetClip(clip);
             g->Populate(builder, *rt);
             if (g->raycastTarget && blocks) Hits<Hit>().push_back({Ref<Graphic>(g), Ref<RectTransform>(rt), clip, scale});
         }
-        if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) clip = Intersect(clip, Bounds(*rt));
+        if (parts.mask && parts.mask->enabled()) clip = Intersect(clip, Bounds(*rt));
+    } else if (auto* group = go.GetComponent<CanvasGroup>(); group && group->enabled()) {
+        alpha *= group->alpha;
+        blocks = blocks && group->blocksRaycasts;
     }
-    const std::vector<Transform*> children = go.transform().Children();
-    for (Transform* child : children) Walk(child->gameObject(), rect, matrix, alpha, blocks, clip, builder, scale);
+    // Layout never changes the hierarchy, so the child list can be walked in place.
+    const std::vector<Transform*>& children = go.transform().Children();
+    for (size_t i = 0; i < children.size(); ++i)
+        Walk(children[i]->gameObject(), rect, matrix, alpha, blocks, clip, builder, scale);
 }
 
 const UiSystem::Hit* UiSystem::HitAt(glm::vec2 screen) {
