@@ -1,0 +1,266 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+namespace {
+
+const bool registered = ComponentRegistry::Register<Animator>("Animator", [](auto& f) {
+    f.Field("controller", &Animator::controller).Field("unscaledTime", &Animator::unscaledTime).Field(
+        "speed", &Animator::speed);
+});
+
+std::vector<Animator*>& Live() {
+    static std::vector<Animator*> live;
+    return live;
+}
+
+float WrapTime(float t, float length, bool loop) {
+    if (length <= 0.f) return 0.f;
+    if (!loop) return std::clamp(t, 0.f, length);
+    const float w = std::fmod(t, length);
+    return w < 0.f ? w + length : w;
+}
+
+}  // namespace
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
+    controller.controller = std::move(c);
+    overrides.reset();
+    ResetLayers();
+}
+
+void Animator::Awake() { ResetLayers(); }
+
+void Animator::ResetLayers() {
+    runs.clear();
+    const AnimatorController* c = Controller();
+    if (!c) return;
+    if (!overrides) overrides = std::make_shared<AnimatorOverrideController>(c->clips);
+    for (const auto& [name, value] : c->parameters)
+        if (!parameters.count(name)) parameters[name] = value;
+    for (const AnimatorLayer& layer : c->layers) {
+        LayerRun run;
+        run.state = layer.Find(layer.defaultState);
+        runs.push_back(run);
+    }
+}
+
+void Animator::OnEnable() { Live().push_back(this); }
+
+void Animator::OnDisable() { std::erase(Live(), this); }
+
+void Animator::UpdateAll() {
+    const std::vector<Animator*> snapshot = Live();
+    for (Animator* a : snapshot)
+        if (std::find(Live().begin(), Live().end(), a) != Live().end())
+            a->Evaluate(a->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    auto it = parameters.find(name);
+    return it == parameters.end() ? 0.f : it->second;
+}
+
+ClipPtr Animator::Clip(const std::string& placeholder) const {
+    if (placeholder.empty()) return nullptr;
+    if (overrides)
+        if (ClipPtr c = overrides->Get(placeholder)) return c;
+    const AnimatorController* c = Controller();
+    if (!c) return nullptr;
+    auto it = c->clips.find(placeholder);
+    return it == c->clips.end() ? nullptr : it->second;
+}
+
+int Animator::LayerOf(const std::string& state, int layer) const {
+    const AnimatorController* c = Controller();
+    if (!c) return -1;
+    if (layer >= 0) return layer < static_cast<int>(c->layers.size()) && c->layers[layer].Find(state) >= 0 ? layer : -1;
+    for (size_t i = 0; i < c->layers.size(); ++i)
+        if (c->layers[i].Find(state) >= 0) return static_cast<int>(i);
+    return -1;
+}
+
+bool Animator::HasState(int layer, const std::string& state) const { return LayerOf(state, layer) >= 0; }
+
+void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+    const int l = LayerOf(state, layer);
+    if (l < 0) {
+        Log::Warning("Animator on '{}': no state '{}'", name(), state);
+        return;
+    }
+    LayerRun& run = runs[static_cast<size_t>(l)];
+    run.state = Controller()->layers[static_cast<size_t>(l)].Find(state);
+    run.time = normalizedTime * StateLength(Controller()->layers[static_cast<size_t>(l)], run.state);
+    run.previous = -1;
+    run.fade = 0.f;
+}
+
+void Animator::CrossFadeInFixedTime(const std::string& state, float duration, int layer) {
+    const int l = LayerOf(state, layer);
+    if (l < 0) {
+        Log::Warning("Animator on '{}': no state '{}'", name(), state);
+        return;
+    }
+    LayerRun& run = runs[static_cast<size_t>(l)];
+    if (duration <= 0.f) return Play(state, l, 0.f);
+    run.previous = run.state;
+    run.previousTime = run.time;
+    run.state = Controller()->layers[static_cast<size_t>(l)].Find(state);
+    run.time = 0.f;
+    run.fade = duration;
+    run.fadeElapsed = 0.f;
+}
+
+float Animator::StateSpeed(const AnimatorState& s) const {
+    return s.speed * (s.speedParameter.empty() ? 1.f : GetFloat(s.speedParameter)) * speed;
+}
+
+float Animator::StateLength(const AnimatorLayer& layer, int state) const {
+    if (state < 0) return 0.f;
+    const AnimatorState& s = layer.states[static_cast<size_t>(state)];
+    if (s.blend.empty()) {
+        ClipPtr c = Clip(s.clip);
+        return c ? c->length : 0.f;
+    }
+    ClipPtr c = Clip(s.blend.front().clip);
+    return c ? c->length : 0.f;
+}
+
+float Animator::GetStateLength(const std::string& state, int layer) const {
+    const int l = LayerOf(state, layer);
+    if (l < 0) return 0.f;
+    const AnimatorLayer& al = Controller()->layers[static_cast<size_t>(l)];
+    return StateLength(al, al.Find(state));
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    AnimatorStateInfo info;
+    const AnimatorController* c = Controller();
+    if (!c || layer < 0 || layer >= static_cast<int>(runs.size())) return info;
+    const LayerRun& run = runs[static_cast<size_t>(layer)];
+    if (run.state < 0) return info;
+    const AnimatorLayer& al = c->layers[static_cast<size_t>(layer)];
+    info.name = al.states[static_cast<size_t>(run.state)].name;
+    info.length = StateLength(al, run.state);
+    info.normalizedTime = info.length > 0.f ? run.time / info.length : 0.f;
+    return info;
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < static_cast<int>(runs.size()) && runs[static_cast<size_t>(layer)].previous >= 0;
+}
+
+float Animator::CurrentStateWeight(int layer) const {
+    if (layer < 0 || layer >= static_cast<int>(runs.size())) return 0.f;
+    const LayerRun& run = runs[static_cast<size_t>(layer)];
+    if (run.previous < 0 || run.fade <= 0.f) return 1.f;
+    return std::clamp(run.fadeElapsed / run.fade, 0.f, 1.f);
+}
+
+Transform* Animator::Bind(const std::string& path) {
+    if (path.empty()) return &transform();
+    auto it = bindings.find(path);
+    if (it != bindings.end())
+        if (Transform* t = it->second.Get()) return t;
+    Transform* t = transform().Find(path);
+    bindings[path] = Ref<Transform>(t);
+    return t;
+}
+
+void Animator::SampleClip(const AnimationClip& clip, float time, float weight, Pose& pose) {
+    const float t = WrapTime(time, clip.length, clip.loop);
+    for (const AnimationTrack& track : clip.tracks) {
+        Transform* target = Bind(track.path);
+        if (!target) continue;
+        Sum& s = pose[Key{target, track.property}];
+        s.value += track.Sample(t) * weight;
+        s.weight += weight;
+    }
+}
+
+void Animator::SampleState(const AnimatorLayer& layer, int state, float time, float weight, Pose& pose) {
+    if (state < 0 || weight <= 0.f) return;
+    const AnimatorState& s = layer.states[static_cast<size_t>(state)];
+    if (s.blend.empty()) {
+        if (ClipPtr c = Clip(s.clip)) SampleClip(*c, time, weight, pose);
+        return;
+    }
+    // 1D blend: the two motions around the parameter, sampled at the same fraction of their cycles.
+    const float p = GetFloat(s.blendParameter);
+    size_t hi = 0;
+    while (hi < s.blend.size() && s.blend[hi].threshold < p) ++hi;
+    const size_t a = hi == 0 ? 0 : std::min(hi, s.blend.size()) - 1;
+    const size_t b = std::min(hi, s.blend.size() - 1);
+    const float span = s.blend[b].threshold - s.blend[a].threshold;
+    const float f = (a == b || span <= 0.f) ? 0.f : std::clamp((p - s.blend[a].threshold) / span, 0.f, 1.f);
+    const float baseLength = StateLength(layer, state);
+    const float fraction = baseLength > 0.f ? time / baseLength : 0.f;
+    for (auto [index, w] : {std::pair{a, 1.f - f}, std::pair{b, f}}) {
+        if (w <= 0.f) continue;
+        if (ClipPtr c = Clip(s.blend[index].clip)) SampleClip(*c, fraction * c->length, weight * w, pose);
+    }
+}
+
+void Animator::ApplyValue(const Key& key, const glm::vec3& value, float weight) {
+    Transform& t = *key.target;
+    auto mix = [weight](glm::vec3 from, glm::vec3 to) { return from + (to - from) * weight; };
+    switch (key.property) {
+        case AnimatedProperty::LocalPosition: t.SetLocalPosition(mix(t.localPosition(), value)); break;
+        case AnimatedProperty::LocalScale: t.SetLocalScale(mix(t.localScale(), value)); break;
+        case AnimatedProperty::LocalEuler: {
+            const glm::quat to = Transform::Euler(value);
+            t.SetLocalRotation(glm::slerp(t.localRotation(), to, weight));
+            break;
+        }
+        case AnimatedProperty::Active:
+            if (&t != &transform() && weight >= 0.5f) t.gameObject().SetActive(value.x >= 0.5f);
+            break;
+        case AnimatedProperty::Alpha: {
+            auto* group = t.gameObject().GetComponent<CanvasGroup>();
+            if (!group) group = &t.gameObject().AddComponent<CanvasGroup>();
+            group->alpha = group->alpha + (value.x - group->alpha) * weight;
+            break;
+        }
+        case AnimatedProperty::AnchoredPosition:
+            if (auto* rt = t.gameObject().GetComponent<RectTransform>()) {
+                const glm::vec2 v(value);
+                rt->anchoredPosition = rt->anchoredPosition + (v - rt->anchoredPosition) * weight;
+            }
+            break;
+    }
+}
+
+void Animator::Evaluate(float dt) {
+    const AnimatorController* c = Controller();
+    if (!c) return;
+    if (runs.size() != c->layers.size()) ResetLayers();
+    for (size_t l = 0; l < c->layers.size(); ++l) {
+        const AnimatorLayer& layer = c->layers[l];
+        LayerRun& run = runs[l];
+        if (run.state >= 0) run.time += dt * StateSpeed(layer.states[static_cast<size_t>(run.state)]);
+        if (run.previous >= 0) {
+            run.previousTime += dt * StateSpeed(layer.states[static_cast<size_t>(run.previous)]);
+            run.fadeElapsed += dt;
+            if (run.fadeElapsed >= run.fade) run.previous = -1;
+        }
+        const float f = CurrentStateWeight(static_cast<int>(l));
+        scratch.clear();
+        SampleState(layer, run.state, run.time, f, scratch);
+        if (run.previous >= 0) SampleState(layer, run.previous, run.previousTime, 1.f - f, scratch);
+        const float layerWeight = l == 0 ? 1.f : layer.weight;
+        for (const auto& [key, sum] : scratch) {
+            if (sum.weight <= 0.f) continue;
+            ApplyValue(key, sum.value / sum.weight, std::min(1.f, sum.weight) * layerWeight);
+        }
+    }
+}
+
+}  // namespace eng
