@@ -170,8 +170,14 @@ void RoutineScheduler::Untrack(const Entry& e, int index) {
 void RoutineScheduler::Finish(int index, bool resumeParent) {
     Entry& e = entries[static_cast<size_t>(index)];
     if (e.kind == Kind::Free) return;
-    if (e.running) {
-        e.stopRequested = true;
+    // A routine still inside its step (or waiting on a nested one that is) may be using the frames of
+    // the whole chain: mark it all and let the running step's end finish it.
+    bool chainRunning = false;
+    for (int i = index; i >= 0; i = entries[static_cast<size_t>(i)].kind == Kind::Child ? entries[static_cast<size_t>(i)].child : -1)
+        chainRunning = chainRunning || entries[static_cast<size_t>(i)].running;
+    if (chainRunning) {
+        for (int i = index; i >= 0; i = entries[static_cast<size_t>(i)].kind == Kind::Child ? entries[static_cast<size_t>(i)].child : -1)
+            entries[static_cast<size_t>(i)].stopRequested = true;
         return;
     }
     const int child = e.kind == Kind::Child ? e.child : -1;

@@ -208,3 +208,25 @@ TEST(RoutineByHand, MoveNextAndCurrentStepLikeAnEnumerator) {
     EXPECT_TRUE(r.Done());
     EXPECT_FALSE(r.MoveNext());
 }
+
+TEST_F(RoutineTest, StoppingTheChainFromInsideANestedStepLetsTheStepFinishFirst) {
+    Host& host = NewHost();
+    int after = 0;
+    auto outer = [](Host& h, int& afterCount) -> eng::Routine {
+        int local = 0;
+        auto inner = [](Host& hh, int& parentLocal) -> eng::Routine {
+            co_yield nullptr;
+            eng::StopAllRoutines(hh);
+            parentLocal = 42;  // the parent's frame must still exist here
+            co_yield nullptr;
+            parentLocal = 43;
+        };
+        co_yield inner(h, local);
+        ++afterCount;
+    };
+    auto handle = eng::StartRoutine(host, outer(host, after));
+    Step(4);
+    EXPECT_FALSE(eng::RoutineScheduler::Current().IsRunning(handle));
+    EXPECT_EQ(eng::RoutineScheduler::Current().RunningCount(), 0u);
+    EXPECT_EQ(after, 0);
+}
