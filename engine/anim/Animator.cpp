@@ -53,6 +53,10 @@ void Animator::ResetLayers() {
     }
 }
 
+// An animator can die without being disabled first (its world torn down), so it also leaves the
+// list of live animators here.
+Animator::~Animator() { std::erase(Live(), this); }
+
 void Animator::OnEnable() { Live().push_back(this); }
 
 void Animator::OnDisable() { std::erase(Live(), this); }
@@ -98,7 +102,8 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     }
     LayerRun& run = runs[static_cast<size_t>(l)];
     run.state = Controller()->layers[static_cast<size_t>(l)].Find(state);
-    run.time = normalizedTime * StateLength(Controller()->layers[static_cast<size_t>(l)], run.state);
+    const AnimatorLayer& al = Controller()->layers[static_cast<size_t>(l)];
+    run.time = IsBlend(al, run.state) ? normalizedTime : normalizedTime * StateLength(al, run.state);
     run.previous = -1;
     run.fade = 0.f;
 }
@@ -123,6 +128,16 @@ float Animator::StateSpeed(const AnimatorState& s) const {
     return s.speed * (s.speedParameter.empty() ? 1.f : GetFloat(s.speedParameter)) * speed;
 }
 
+void Animator::BlendWeights(const AnimatorState& s, size_t& a, size_t& b, float& f) const {
+    const float p = GetFloat(s.blendParameter);
+    size_t hi = 0;
+    while (hi < s.blend.size() && s.blend[hi].threshold < p) ++hi;
+    a = hi == 0 ? 0 : std::min(hi, s.blend.size()) - 1;
+    b = std::min(hi, s.blend.size() - 1);
+    const float span = s.blend[b].threshold - s.blend[a].threshold;
+    f = (a == b || span <= 0.f) ? 0.f : std::clamp((p - s.blend[a].threshold) / span, 0.f, 1.f);
+}
+
 float Animator::StateLength(const AnimatorLayer& layer, int state) const {
     if (state < 0) return 0.f;
     const AnimatorState& s = layer.states[static_cast<size_t>(state)];
@@ -130,8 +145,26 @@ float Animator::StateLength(const AnimatorLayer& layer, int state) const {
         ClipPtr c = Clip(s.clip);
         return c ? c->length : 0.f;
     }
-    ClipPtr c = Clip(s.blend.front().clip);
-    return c ? c->length : 0.f;
+    // A blend's cycle lasts as long as its motions' cycles weighted by how much each shows.
+    size_t a = 0, b = 0;
+    float f = 0.f;
+    BlendWeights(s, a, b, f);
+    ClipPtr ca = Clip(s.blend[a].clip);
+    ClipPtr cb = Clip(s.blend[b].clip);
+    return (ca ? ca->length : 0.f) * (1.f - f) + (cb ? cb->length : 0.f) * f;
+}
+
+bool Animator::IsBlend(const AnimatorLayer& layer, int state) {
+    return state >= 0 && !layer.states[static_cast<size_t>(state)].blend.empty();
+}
+
+float Animator::Advance(const AnimatorLayer& layer, int state, float time, float dt) const {
+    if (state < 0) return time;
+    const float step = dt * StateSpeed(layer.states[static_cast<size_t>(state)]);
+    if (!IsBlend(layer, state)) return time + step;
+    // Blend states keep their time in cycles, so changing the blend never jumps the phase.
+    const float length = StateLength(layer, state);
+    return length > 0.f ? time + step / length : time;
 }
 
 float Animator::GetStateLength(const std::string& state, int layer) const {
@@ -150,7 +183,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     const AnimatorLayer& al = c->layers[static_cast<size_t>(layer)];
     info.name = al.states[static_cast<size_t>(run.state)].name;
     info.length = StateLength(al, run.state);
-    info.normalizedTime = info.length > 0.f ? run.time / info.length : 0.f;
+    info.normalizedTime = IsBlend(al, run.state) ? run.time : info.length > 0.f ? run.time / info.length : 0.f;
     return info;
 }
 
@@ -193,16 +226,12 @@ void Animator::SampleState(const AnimatorLayer& layer, int state, float time, fl
         if (ClipPtr c = Clip(s.clip)) SampleClip(*c, time, weight, pose);
         return;
     }
-    // 1D blend: the two motions around the parameter, sampled at the same fraction of their cycles.
-    const float p = GetFloat(s.blendParameter);
-    size_t hi = 0;
-    while (hi < s.blend.size() && s.blend[hi].threshold < p) ++hi;
-    const size_t a = hi == 0 ? 0 : std::min(hi, s.blend.size()) - 1;
-    const size_t b = std::min(hi, s.blend.size() - 1);
-    const float span = s.blend[b].threshold - s.blend[a].threshold;
-    const float f = (a == b || span <= 0.f) ? 0.f : std::clamp((p - s.blend[a].threshold) / span, 0.f, 1.f);
-    const float baseLength = StateLength(layer, state);
-    const float fraction = baseLength > 0.f ? time / baseLength : 0.f;
+    // 1D blend: the two motions around the parameter, sampled at the same fraction of their cycles
+    // (the state's time is in cycles).
+    size_t a = 0, b = 0;
+    float f = 0.f;
+    BlendWeights(s, a, b, f);
+    const float fraction = time - std::floor(time);
     for (auto [index, w] : {std::pair{a, 1.f - f}, std::pair{b, f}}) {
         if (w <= 0.f) continue;
         if (ClipPtr c = Clip(s.blend[index].clip)) SampleClip(*c, fraction * c->length, weight * w, pose);
@@ -245,9 +274,9 @@ void Animator::Evaluate(float dt) {
     for (size_t l = 0; l < c->layers.size(); ++l) {
         const AnimatorLayer& layer = c->layers[l];
         LayerRun& run = runs[l];
-        if (run.state >= 0) run.time += dt * StateSpeed(layer.states[static_cast<size_t>(run.state)]);
+        run.time = Advance(layer, run.state, run.time, dt);
         if (run.previous >= 0) {
-            run.previousTime += dt * StateSpeed(layer.states[static_cast<size_t>(run.previous)]);
+            run.previousTime = Advance(layer, run.previous, run.previousTime, dt);
             run.fadeElapsed += dt;
             if (run.fadeElapsed >= run.fade) run.previous = -1;
         }

@@ -25,6 +25,8 @@ struct AnimatorStateInfo {
 // phase, on scaled time (or unscaled, for interfaces that animate while the game is paused).
 class Animator : public Component {
 public:
+    ~Animator() override;
+
     ControllerRef controller;
     bool unscaledTime = false;
     float speed = 1.f;
@@ -82,6 +84,9 @@ private:
 
     [[nodiscard]] ClipPtr Clip(const std::string& placeholder) const;
     [[nodiscard]] float StateLength(const AnimatorLayer& layer, int state) const;
+    void BlendWeights(const AnimatorState& s, size_t& a, size_t& b, float& f) const;
+    [[nodiscard]] static bool IsBlend(const AnimatorLayer& layer, int state);
+    [[nodiscard]] float Advance(const AnimatorLayer& layer, int state, float time, float dt) const;
     [[nodiscard]] float StateSpeed(const AnimatorState& s) const;
     void SampleState(const AnimatorLayer& layer, int state, float time, float weight, Pose& pose);
     void SampleClip(const AnimationClip& clip, float time, float weight, Pose& pose);

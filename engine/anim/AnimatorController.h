@@ -79,4 +79,17 @@ struct FieldCodec<ControllerRef> {
     }
 };
 
+// Clips are authored as their resource path ("Anims/Human/Walk"); null stands for no clip.
+template <>
+struct FieldCodec<ClipPtr> {
+    static void Copy(ClipPtr& d, const ClipPtr& s, const CloneMap&) { d = s; }
+    static bool Load(const nlohmann::json& j, ClipPtr& out, const LoadContext&, std::string& error) {
+        if (j.is_null()) return out = nullptr, true;
+        if (!j.is_string()) return error = "expected a clip resource path", false;
+        out = AnimationClip::Load(j.get<std::string>());
+        if (!out) return error = "missing clip '" + j.get<std::string>() + "'", false;
+        return true;
+    }
+};
+
 }  // namespace eng

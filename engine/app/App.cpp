@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/PictureDownloader.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 namespace {
@@ -25,9 +34,44 @@ App::App(Options options) : opts(std::move(options)), hooks(kPhaseCount) {
     worldPtr->AddDeactivationHook([s = scheduler.get()](Component& c) { s->OnOwnerDeactivated(c); });
     if (!opts.assetsDir.empty()) Resources::SetAssetsRoot(opts.assetsDir);
     Resources::InstallSceneSource();
-    AddPhaseHook(FramePhase::Input, [] { Resources::ProcessAsync(); });
+    Shader::Reset();
+    Light::ResetAmbientColor();
+    Input::Reset();
+    UiSystem::Reset();
     Tweens::Reset();
+    Platform::Init(opts.dataDir);
+    AddShutdownHook([] { Platform::Shutdown(); });
+    Audio::Init({.headless = opts.headless, .audioDir = Resources::AssetsRoot() / "audio"});
+    AddShutdownHook([] { Audio::Shutdown(); });
+
+    AddPhaseHook(FramePhase::Input, [this] {
+        if (eventPump) eventPump();
+        Input::BeginFrame();
+        RouteTouchesToInterface();
+    });
+    AddPhaseHook(FramePhase::Input, [] {
+        Resources::ProcessAsync();
+        PictureDownloader::DeliverFinished();
+    });
     AddPhaseHook(FramePhase::Tweens, [] { Tweens::Update(); });
+    AddPhaseHook(FramePhase::Animation, [] {
+        Animator::UpdateAll();
+        ParticleSystem::SimulateAll(Time::deltaTime());
+    });
+    // Layout runs windowless too: pointer routing needs the interface's rectangles either way.
+    AddPhaseHook(FramePhase::Render, [] { UiSystem::BuildFrame(); });
+}
+
+void App::RouteTouchesToInterface() {
+    for (const Touch& t : Input::touches()) {
+        switch (t.phase) {
+            case TouchPhase::Began: UiSystem::PointerDown(t.fingerId, t.position); break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: UiSystem::PointerMove(t.fingerId, t.position); break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: UiSystem::PointerUp(t.fingerId, t.position); break;
+        }
+    }
 }
 
 App::~App() {

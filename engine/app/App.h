@@ -14,7 +14,8 @@ namespace eng {
 enum class FramePhase { Input, PhysicsStep, Tweens, Animation, Render, EndOfFrame };
 
 // Owns the World and the routine scheduler and runs frames. One App::Tick is, in this order:
-//  1. input (FramePhase::Input)
+//  1. input (FramePhase::Input): the window's event pump, then the input state takes in the frame's
+//     events (Input::BeginFrame), then the other input hooks
 //  2. finished scene loads (SceneManager::ProcessLoads)
 //  3. Start of components before their first update (Awake/OnEnable already ran when they came alive)
 //  4. fixed steps: scaled time is accumulated and consumed in steps of Time::fixedDeltaTime (at most
@@ -24,8 +25,9 @@ enum class FramePhase { Input, PhysicsStep, Tweens, Animation, Render, EndOfFram
 //  6. routines (RoutineScheduler::Tick)
 //  7. LateUpdate
 //  8. tweens (FramePhase::Tweens)
-//  9. animators and particles (FramePhase::Animation)
-// 10. render (FramePhase::Render)
+//  9. animators and particles (FramePhase::Animation; particle systems advance first)
+// 10. render (FramePhase::Render): the interface's layout and draw list, then, in a windowed run
+//     only, the cameras and the interface are drawn (a windowless run makes no GL call at all)
 // 11. deferred destruction (World::FlushDestroyed), then FramePhase::EndOfFrame
 class App {
 public:
@@ -50,6 +52,9 @@ public:
     [[nodiscard]] const Options& options() const { return opts; }
 
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    // The window's event pump: it runs first in the input phase, before the input state takes in
+    // the frame's events. Empty (windowless) by default; set it back to empty before its owner dies.
+    void SetEventPump(std::function<void()> pump) { eventPump = std::move(pump); }
     // Called when the App shuts down, newest first (systems release what they hold).
     void AddShutdownHook(std::function<void()> hook) { shutdownHooks.push_back(std::move(hook)); }
 
@@ -62,12 +67,15 @@ public:
 
 private:
     void RunHooks(FramePhase phase);
+    // Touches reach the interface first; the game asks UiSystem::IsPointerOnUI before using one.
+    void RouteTouchesToInterface();
 
     Options opts;
     std::unique_ptr<World> worldPtr;
     std::unique_ptr<RoutineScheduler> scheduler;
     std::vector<std::vector<std::function<void()>>> hooks;
     std::vector<std::function<void()>> shutdownHooks;
+    std::function<void()> eventPump;
     double fixedAccumulator = 0.0;
     bool quitRequested = false;
 };

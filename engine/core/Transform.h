@@ -65,7 +65,7 @@ public:
     void Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace = false);
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
-    // Unity-style Euler maths, usable anywhere.
+    // The Euler convention above (Z, then X, then Y, in degrees), usable anywhere.
     [[nodiscard]] static glm::quat Euler(const glm::vec3& degrees);
     [[nodiscard]] static glm::vec3 ToEuler(const glm::quat& q);
     [[nodiscard]] static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));

@@ -55,12 +55,15 @@ public:
     void AddListener(void (*function)(Args...)) {
         Append(FunctionKey(function), [function](Args... args) { function(args...); }, {});
     }
-    // A callable with no identity of its own; keep the id to remove it.
-    OvoListenerId AddListener(Call call) {
+    // A callable with no identity of its own (a capturing lambda, a std::function); keep the id to
+    // remove it. A lambda that captures nothing is a free function and goes by that identity.
+    template <typename F>
+        requires(std::is_invocable_v<F&, Args...> && !std::is_convertible_v<F, void (*)(Args...)>)
+    OvoListenerId AddListener(F&& call) {
         const OvoListenerId id{++nextAnonymous()};
         Key key;
         key.anonymous = id.value;
-        Append(key, std::move(call), {});
+        Append(key, Call(std::forward<F>(call)), {});
         return id;
     }
 

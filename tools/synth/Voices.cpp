@@ -46,49 +46,49 @@ double Vibrato(double hz, double rate, double semitones, double t) {
 
 }  // namespace
 
-void AddTone(AudioBuffer& buffer, const ToneSpec& spec) {
+void AddTone(AudioBuffer& buffer, const ToneSpec& params) {
     const int rate = buffer.SampleRate();
-    Oscillator osc(spec.wave, rate);
-    Filter lowpass(FilterMode::LowPass, rate, spec.lowpassHz > 0.0 ? spec.lowpassHz : 1000.0, spec.q);
-    const std::size_t first = buffer.IndexOf(spec.start);
-    const std::size_t count = buffer.IndexOf(spec.env.Tail(spec.duration));
+    Oscillator osc(params.wave, rate);
+    Filter lowpass(FilterMode::LowPass, rate, params.lowpassHz > 0.0 ? params.lowpassHz : 1000.0, params.q);
+    const std::size_t first = buffer.IndexOf(params.start);
+    const std::size_t count = buffer.IndexOf(params.env.Tail(params.duration));
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double hz = Vibrato(GlideHz(spec.startHz, spec.endHz, t, spec.duration), spec.vibratoHz,
-                                  spec.vibratoSemitones, t);
+        const double hz = Vibrato(GlideHz(params.startHz, params.endHz, t, params.duration), params.vibratoHz,
+                                  params.vibratoSemitones, t);
         double s = osc.Next(hz);
-        if (spec.lowpassHz > 0.0) {
-            if (spec.lowpassEndHz > 0.0) {
-                lowpass.SetCutoff(GlideHz(spec.lowpassHz, spec.lowpassEndHz, t, spec.duration));
+        if (params.lowpassHz > 0.0) {
+            if (params.lowpassEndHz > 0.0) {
+                lowpass.SetCutoff(GlideHz(params.lowpassHz, params.lowpassEndHz, t, params.duration));
             }
             s = lowpass.Process(s);
         }
-        buffer.Add(first + i, s * spec.env.At(t, spec.duration) * spec.gain);
+        buffer.Add(first + i, s * params.env.At(t, params.duration) * params.gain);
     }
 }
 
-void AddNoise(AudioBuffer& buffer, SynthRandom& rng, const NoiseSpec& spec) {
+void AddNoise(AudioBuffer& buffer, SynthRandom& rng, const NoiseSpec& params) {
     const int rate = buffer.SampleRate();
-    Filter filter(spec.mode, rate, spec.cutoffHz, spec.q);
-    const std::size_t first = buffer.IndexOf(spec.start);
-    const std::size_t count = buffer.IndexOf(spec.env.Tail(spec.duration));
+    Filter filter(params.mode, rate, params.cutoffHz, params.q);
+    const std::size_t first = buffer.IndexOf(params.start);
+    const std::size_t count = buffer.IndexOf(params.env.Tail(params.duration));
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate;
-        if (spec.cutoffEndHz > 0.0) {
-            filter.SetCutoff(GlideHz(spec.cutoffHz, spec.cutoffEndHz, t, spec.duration));
+        if (params.cutoffEndHz > 0.0) {
+            filter.SetCutoff(GlideHz(params.cutoffHz, params.cutoffEndHz, t, params.duration));
         }
         double source = rng.Signed();
-        if (spec.density < 1.0) {
-            source = rng.Chance(spec.density) ? source * 4.0 : 0.0;
+        if (params.density < 1.0) {
+            source = rng.Chance(params.density) ? source * 4.0 : 0.0;
         }
-        buffer.Add(first + i, filter.Process(source) * spec.env.At(t, spec.duration) * spec.gain);
+        buffer.Add(first + i, filter.Process(source) * params.env.At(t, params.duration) * params.gain);
     }
 }
 
-void AddVowel(AudioBuffer& buffer, SynthRandom& rng, const VowelSpec& spec) {
+void AddVowel(AudioBuffer& buffer, SynthRandom& rng, const VowelSpec& params) {
     const int rate = buffer.SampleRate();
-    const Formants from = FormantsOf(spec.from);
-    const Formants to = FormantsOf(spec.to);
+    const Formants from = FormantsOf(params.from);
+    const Formants to = FormantsOf(params.to);
     constexpr std::array<double, 3> kLevels{1.0, 0.55, 0.25};
     constexpr std::array<double, 3> kBandwidths{90.0, 110.0, 160.0};
     std::array<Filter, 3> formant{Filter(FilterMode::BandPass, rate, from.hz[0]),
@@ -96,22 +96,22 @@ void AddVowel(AudioBuffer& buffer, SynthRandom& rng, const VowelSpec& spec) {
                                   Filter(FilterMode::BandPass, rate, from.hz[2])};
     Oscillator glottis(Waveform::Saw, rate);
     Filter tilt(FilterMode::LowPass, rate, 3500.0);
-    const std::size_t first = buffer.IndexOf(spec.start);
-    const std::size_t count = buffer.IndexOf(spec.env.Tail(spec.duration));
+    const std::size_t first = buffer.IndexOf(params.start);
+    const std::size_t count = buffer.IndexOf(params.env.Tail(params.duration));
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double x = math::Clamp(t / spec.duration, 0.0, 1.0);
-        const double hz = Vibrato(GlideHz(spec.startHz, spec.endHz, t, spec.duration), spec.vibratoHz,
-                                  spec.vibratoSemitones, t);
-        const double source = tilt.Process((1.0 - spec.breath) * glottis.Next(hz) + spec.breath * rng.Signed());
+        const double x = math::Clamp(t / params.duration, 0.0, 1.0);
+        const double hz = Vibrato(GlideHz(params.startHz, params.endHz, t, params.duration), params.vibratoHz,
+                                  params.vibratoSemitones, t);
+        const double source = tilt.Process((1.0 - params.breath) * glottis.Next(hz) + params.breath * rng.Signed());
         double s = 0.0;
         for (std::size_t f = 0; f < formant.size(); ++f) {
-            const double centre = math::Lerp(from.hz[f], to.hz[f], x) * spec.formantShift;
+            const double centre = math::Lerp(from.hz[f], to.hz[f], x) * params.formantShift;
             formant[f].SetCutoff(centre);
             formant[f].SetResonance(centre / kBandwidths[f]);
             s += formant[f].Process(source) * kLevels[f];
         }
-        buffer.Add(first + i, s * spec.env.At(t, spec.duration) * spec.gain * 3.0);
+        buffer.Add(first + i, s * params.env.At(t, params.duration) * params.gain * 3.0);
     }
 }
 

@@ -54,9 +54,9 @@ struct VowelSpec {
     double vibratoSemitones = 0.15;
 };
 
-void AddTone(AudioBuffer& buffer, const ToneSpec& spec);
-void AddNoise(AudioBuffer& buffer, SynthRandom& rng, const NoiseSpec& spec);
-void AddVowel(AudioBuffer& buffer, SynthRandom& rng, const VowelSpec& spec);
+void AddTone(AudioBuffer& buffer, const ToneSpec& params);
+void AddNoise(AudioBuffer& buffer, SynthRandom& rng, const NoiseSpec& params);
+void AddVowel(AudioBuffer& buffer, SynthRandom& rng, const VowelSpec& params);
 // A body thud: a sine dropping quickly in pitch, the core of kicks, steps and impacts.
 void AddThump(AudioBuffer& buffer, double start, double hz, double decay, double gain);
 // The last step of every one-shot recipe: click-free edges, then the loudest sample at `peak`.

@@ -317,7 +317,7 @@ TEST_P(TaskMachineScenario, TraceFollowsTheRules) {
                              : character.AddComponent<BaseStateMachine>();
     context.machine = &machine;
     context.trace.only = s.only;
-    for (const TaskSpec& spec : s.tasks) context.tasks[spec.name] = std::make_shared<ScriptedTask>(spec, context);
+    for (const TaskSpec& task : s.tasks) context.tasks[task.name] = std::make_shared<ScriptedTask>(task, context);
     auto& driver = character.AddComponent<ScenarioDriver>();
     driver.context = &context;
     for (const auto& [frame, action] : s.actions) driver.actions.emplace(frame, action);

@@ -18,31 +18,31 @@ BodyStep Act(Action act) { return BodyStep{BodyStep::Kind::Act, 0, std::move(act
 
 std::vector<BodyStep> Polls(int count) { return std::vector<BodyStep>(static_cast<size_t>(count), Frames()); }
 
-ScriptedTask::ScriptedTask(TaskSpec taskSpec, Context& ctx) : spec(std::move(taskSpec)), context(ctx) {
-    loop = spec.loop;
-    priority = spec.priority;
+ScriptedTask::ScriptedTask(TaskSpec taskSpec, Context& ctx) : script(std::move(taskSpec)), context(ctx) {
+    loop = script.loop;
+    priority = script.priority;
 }
 
 void ScriptedTask::StartTask() {
     Task::StartTask();
-    context.trace.Add(spec.name, "start");
+    context.trace.Add(script.name, "start");
 }
 
-eng::Routine ScriptedTask::UpdateTask() { return spec.baseBody ? Task::UpdateTask() : Body(); }
+eng::Routine ScriptedTask::UpdateTask() { return script.baseBody ? Task::UpdateTask() : Body(); }
 
-void ScriptedTask::DoneTask() { context.trace.Add(spec.name, "done"); }
-void ScriptedTask::StopTask() { context.trace.Add(spec.name, "stop"); }
-void ScriptedTask::DestroyTask() { context.trace.Add(spec.name, "destroy"); }
+void ScriptedTask::DoneTask() { context.trace.Add(script.name, "done"); }
+void ScriptedTask::StopTask() { context.trace.Add(script.name, "stop"); }
+void ScriptedTask::DestroyTask() { context.trace.Add(script.name, "destroy"); }
 
 eng::Routine ScriptedTask::Body() {
-    for (const BodyStep& step : spec.body) {
+    for (const BodyStep& step : script.body) {
         if (step.kind == BodyStep::Kind::Act) {
             step.act(context);
         } else if (step.kind == BodyStep::Kind::Nested) {
-            context.trace.Add(spec.name, "nested");
+            context.trace.Add(script.name, "nested");
             co_yield Inner(step.frames);
         } else {
-            context.trace.Add(spec.name, "body");
+            context.trace.Add(script.name, "body");
             if (step.frames <= 1) {
                 co_yield nullptr;
             } else {
@@ -51,12 +51,12 @@ eng::Routine ScriptedTask::Body() {
             }
         }
     }
-    context.trace.Add(spec.name, "end");
+    context.trace.Add(script.name, "end");
 }
 
 eng::Routine ScriptedTask::Inner(int frames) {
     for (int i = 0; i < frames; ++i) {
-        context.trace.Add(spec.name, "inner");
+        context.trace.Add(script.name, "inner");
         co_yield nullptr;
     }
 }

@@ -49,10 +49,10 @@ struct TaskSpec {
     bool baseBody = false;  // keep Task's own body (records nothing)
 };
 
-// Records every hook into the trace; its body follows its spec and ends with "end".
+// Records every hook into the trace; its body follows its script and ends with "end".
 class ScriptedTask : public Task {
 public:
-    ScriptedTask(TaskSpec spec, Context& context);
+    ScriptedTask(TaskSpec script, Context& context);
 
     void StartTask() override;
     [[nodiscard]] eng::Routine UpdateTask() override;
@@ -60,13 +60,13 @@ public:
     void StopTask() override;
     void DestroyTask() override;
 
-    [[nodiscard]] const std::string& Name() const { return spec.name; }
+    [[nodiscard]] const std::string& Name() const { return script.name; }
 
 private:
     eng::Routine Body();
     eng::Routine Inner(int frames);
 
-    TaskSpec spec;
+    TaskSpec script;
     Context& context;
 };
 

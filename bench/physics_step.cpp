@@ -1,0 +1,61 @@
+// One physics step of a furnished house: 500 static colliders, 20 trigger zones, a walking
+// character and a swinging door (no budget set; watched so the step stays small beside a frame).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+
+#include "engine/app/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+void BM_PhysicsStepHouse(benchmark::State& state) {
+    eng::Log::SetConsoleEnabled(false);
+    eng::App app(eng::App::Options{});
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> x(-10.f, 10.f), z(-7.5f, 7.5f), size(0.2f, 1.5f);
+    for (int i = 0; i < 520; ++i) {
+        eng::GameObject& go = eng::GameObject::Create("Thing");
+        go.transform().SetPosition({x(rng), 0.5f, z(rng)});
+        auto& box = go.AddComponent<eng::BoxCollider>();
+        box.size = {size(rng), 1.f, size(rng)};
+        box.isTrigger = i >= 500;
+    }
+    eng::GameObject& player = eng::GameObject::Create("Player");
+    player.transform().SetPosition({0.f, 0.9f, 0.f});
+    auto& capsule = player.AddComponent<eng::CapsuleCollider>();
+    capsule.radius = 0.3f;
+    capsule.height = 1.8f;
+    auto& rb = player.AddComponent<eng::Rigidbody>();
+    rb.useGravity = false;
+    rb.constraints = eng::Rigidbody::FreezeRotation;
+    eng::GameObject& door = eng::GameObject::Create("Door");
+    door.transform().SetPosition({3.f, 1.f, 3.f});
+    auto& leaf = door.AddComponent<eng::BoxCollider>();
+    leaf.size = {1.f, 2.f, 0.05f};
+    leaf.center = {0.5f, 0.f, 0.f};
+    door.AddComponent<eng::Rigidbody>().useGravity = false;
+    auto& hinge = door.AddComponent<eng::HingeJoint>();
+    hinge.useSpring = true;
+    hinge.spring = {50.f, 10.f, 45.f};
+    eng::PhysicsWorld* world = eng::PhysicsWorld::ForCurrentApp();
+    world->Step(0.02f);
+    float t = 0.f;
+    for (auto _ : state) {
+        t += 0.02f;
+        rb.MovePosition(rb.position() + glm::vec3(std::cos(t), 0.f, std::sin(t)) * 0.08f);
+        world->Step(0.02f);
+    }
+}
+BENCHMARK(BM_PhysicsStepHouse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

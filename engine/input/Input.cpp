@@ -1,0 +1,324 @@
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <bitset>
+#include <cassert>
+#include <deque>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Screen.h"
+
+namespace eng {
+namespace {
+
+constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::Count);
+
+// Who is moving a touch: an SDL finger (touch device and finger), a simulated finger, or the mouse.
+struct FingerSource {
+    int64_t device = 0;
+    int64_t finger = 0;
+    bool operator==(const FingerSource&) const = default;
+};
+constexpr int64_t kSimulatedDevice = -1;
+constexpr FingerSource kMouseSource{-2, 0};
+
+struct QueuedEvent {
+    enum class Type { Key, MouseButton, MouseMove, Finger, Scroll, ReleaseAll };
+    Type type = Type::Key;
+    KeyCode key = KeyCode::None;
+    bool down = false;
+    int button = 0;
+    glm::vec2 position{0.f};
+    FingerSource source;
+    Input::TouchAction action = Input::TouchAction::Down;
+    float scroll = 0.f;
+};
+
+// What was pressed while applying one frame's events: releasing any of it waits for the next frame.
+struct Batch {
+    std::bitset<kKeyCount> keys;
+    bool mouse[Input::kMouseButtons] = {};
+    std::vector<FingerSource> began;
+    [[nodiscard]] bool Any() const {
+        return keys.any() || std::find(std::begin(mouse), std::end(mouse), true) != std::end(mouse) || !began.empty();
+    }
+};
+
+struct State {
+    std::bitset<kKeyCount> held, down, up;
+    bool mouseHeld[Input::kMouseButtons] = {};
+    bool mouseDown[Input::kMouseButtons] = {};
+    bool mouseUp[Input::kMouseButtons] = {};
+    glm::vec2 mousePos{0.f};
+    float scroll = 0.f;
+    std::vector<Touch> touches;          // in order of arrival
+    std::vector<FingerSource> sources;   // parallel to touches
+    std::deque<QueuedEvent> queue;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// Out-of-range codes read as None, which is never held.
+size_t Index(KeyCode key) {
+    const auto k = static_cast<size_t>(key);
+    return k < kKeyCount ? k : 0;
+}
+bool ValidButton(int b) { return b >= 0 && b < Input::kMouseButtons; }
+bool Live(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; }
+
+int FindLive(const FingerSource& source) {
+    const State& s = S();
+    for (size_t i = 0; i < s.touches.size(); ++i) {
+        if (s.sources[i] == source && Live(s.touches[i])) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int FreeFingerId() {
+    const State& s = S();
+    for (int id = 1;; ++id) {
+        const bool used = std::any_of(s.touches.begin(), s.touches.end(), [id](const Touch& t) { return t.fingerId == id; });
+        if (!used) return id;
+    }
+}
+
+// Applies one finger change; false when it must wait for the next frame.
+bool ApplyFinger(const FingerSource& source, Input::TouchAction action, glm::vec2 pos, Batch& batch) {
+    State& s = S();
+    const int i = FindLive(source);
+    if (action == Input::TouchAction::Down) {
+        if (i >= 0) return true;
+        const int id = source == kMouseSource ? Input::kMouseFingerId : FreeFingerId();
+        s.touches.push_back(Touch{id, pos, glm::vec2(0.f), TouchPhase::Began});
+        s.sources.push_back(source);
+        batch.began.push_back(source);
+        return true;
+    }
+    if (i < 0) return true;
+    Touch& t = s.touches[static_cast<size_t>(i)];
+    if (action == Input::TouchAction::Up) {
+        if (std::find(batch.began.begin(), batch.began.end(), source) != batch.began.end()) return false;
+        t.phase = TouchPhase::Ended;
+    } else if (t.phase != TouchPhase::Began) {
+        t.phase = TouchPhase::Moved;
+    }
+    t.deltaPosition += pos - t.position;
+    t.position = pos;
+    return true;
+}
+
+bool ApplyKey(KeyCode key, bool down, Batch& batch) {
+    State& s = S();
+    const size_t k = Index(key);
+    if (down) {
+        if (!s.held[k]) {
+            s.held[k] = s.down[k] = batch.keys[k] = true;
+        }
+        return true;
+    }
+    if (batch.keys[k]) return false;
+    if (s.held[k]) {
+        s.held[k] = false;
+        s.up[k] = true;
+    }
+    return true;
+}
+
+bool ApplyMouseButton(int b, bool down, glm::vec2 pos, Batch& batch) {
+    State& s = S();
+    if (down) {
+        s.mousePos = pos;
+        if (s.mouseHeld[b]) return true;
+        s.mouseHeld[b] = s.mouseDown[b] = batch.mouse[b] = true;
+        return b != 0 || ApplyFinger(kMouseSource, Input::TouchAction::Down, pos, batch);
+    }
+    if (batch.mouse[b]) return false;
+    s.mousePos = pos;
+    if (!s.mouseHeld[b]) return true;
+    s.mouseHeld[b] = false;
+    s.mouseUp[b] = true;
+    return b != 0 || ApplyFinger(kMouseSource, Input::TouchAction::Up, pos, batch);
+}
+
+// Losing focus lets go of everything, so no key stays stuck down while the window is away.
+bool ReleaseAll(Batch& batch) {
+    State& s = S();
+    if (batch.Any()) return false;
+    s.up |= s.held;
+    s.held.reset();
+    for (int b = 0; b < Input::kMouseButtons; ++b) {
+        s.mouseUp[b] = s.mouseUp[b] || s.mouseHeld[b];
+        s.mouseHeld[b] = false;
+    }
+    for (Touch& t : s.touches) {
+        if (Live(t)) t.phase = TouchPhase::Canceled;
+    }
+    return true;
+}
+
+bool Apply(const QueuedEvent& e, Batch& batch) {
+    State& s = S();
+    switch (e.type) {
+        case QueuedEvent::Type::Key: return ApplyKey(e.key, e.down, batch);
+        case QueuedEvent::Type::MouseButton: return ApplyMouseButton(e.button, e.down, e.position, batch);
+        case QueuedEvent::Type::MouseMove:
+            s.mousePos = e.position;
+            return !s.mouseHeld[0] || ApplyFinger(kMouseSource, Input::TouchAction::Move, e.position, batch);
+        case QueuedEvent::Type::Finger: return ApplyFinger(e.source, e.action, e.position, batch);
+        case QueuedEvent::Type::Scroll: s.scroll += e.scroll; return true;
+        case QueuedEvent::Type::ReleaseAll: return ReleaseAll(batch);
+    }
+    return true;
+}
+
+// SDL's mouse coordinates are window points running downwards; ours are drawable pixels (the
+// Screen's size, which differs on high-density displays) running upwards from the bottom left.
+glm::vec2 FromWindow(int x, int y, uint32_t windowId) {
+    glm::vec2 scale{1.f};
+    int w = 0;
+    int h = 0;
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &w, &h);
+    if (w > 0 && h > 0) scale = {static_cast<float>(Screen::width()) / w, static_cast<float>(Screen::height()) / h};
+    return {static_cast<float>(x) * scale.x, static_cast<float>(Screen::height()) - static_cast<float>(y) * scale.y};
+}
+
+int ButtonIndex(uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+void Enqueue(QueuedEvent e) { S().queue.push_back(e); }
+
+}  // namespace
+
+void Input::HandleSdlEvent(const SDL_Event& event) {
+    using Type = QueuedEvent::Type;
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const KeyCode key = KeyCodeFromScancode(event.key.keysym.scancode);
+            if (event.key.repeat == 0 && key != KeyCode::None)
+                Enqueue({.type = Type::Key, .key = key, .down = event.type == SDL_KEYDOWN});
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // Touches also arrive as mouse events from SDL; the finger events already carry them.
+            const int b = ButtonIndex(event.button.button);
+            if (event.button.which == SDL_TOUCH_MOUSEID || b < 0) break;
+            Enqueue({.type = Type::MouseButton, .down = event.type == SDL_MOUSEBUTTONDOWN, .button = b,
+                     .position = FromWindow(event.button.x, event.button.y, event.button.windowID)});
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            Enqueue({.type = Type::MouseMove, .position = FromWindow(event.motion.x, event.motion.y, event.motion.windowID)});
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            Enqueue({.type = Type::Scroll, .scroll = event.wheel.preciseY});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const TouchAction action = event.type == SDL_FINGERDOWN ? TouchAction::Down
+                                       : event.type == SDL_FINGERUP ? TouchAction::Up
+                                                                    : TouchAction::Move;
+            const glm::vec2 pos{event.tfinger.x * static_cast<float>(Screen::width()),
+                                (1.f - event.tfinger.y) * static_cast<float>(Screen::height())};
+            Enqueue({.type = Type::Finger, .position = pos, .source = {event.tfinger.touchId, event.tfinger.fingerId},
+                     .action = action});
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                Enqueue({.type = Type::ReleaseAll});
+            break;
+        default: break;
+    }
+}
+
+void Input::BeginFrame() {
+    State& s = S();
+    s.down.reset();
+    s.up.reset();
+    std::fill(std::begin(s.mouseDown), std::end(s.mouseDown), false);
+    std::fill(std::begin(s.mouseUp), std::end(s.mouseUp), false);
+    s.scroll = 0.f;
+    for (size_t i = s.touches.size(); i-- > 0;) {
+        if (!Live(s.touches[i])) {
+            s.touches.erase(s.touches.begin() + static_cast<std::ptrdiff_t>(i));
+            s.sources.erase(s.sources.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    for (Touch& t : s.touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = glm::vec2(0.f);
+    }
+    Batch batch;
+    while (!s.queue.empty() && Apply(s.queue.front(), batch)) s.queue.pop_front();
+}
+
+void Input::Reset() { S() = State{}; }
+
+bool Input::GetKey(KeyCode key) { return S().held[Index(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return S().down[Index(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return S().up[Index(key)]; }
+
+glm::vec2 Input::KeyboardDirection() {
+    const auto axis = [](KeyCode plusA, KeyCode plusB, KeyCode minusA, KeyCode minusB) {
+        const float plus = GetKey(plusA) || GetKey(plusB) ? 1.f : 0.f;
+        const float minus = GetKey(minusA) || GetKey(minusB) ? 1.f : 0.f;
+        return plus - minus;
+    };
+    const glm::vec2 dir{axis(KeyCode::D, KeyCode::RightArrow, KeyCode::A, KeyCode::LeftArrow),
+                        axis(KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow)};
+    const float len = glm::length(dir);
+    return len > 1.f ? dir / len : dir;
+}
+
+bool Input::GetMouseButton(int button) { return ValidButton(button) && S().mouseHeld[button]; }
+bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().mouseDown[button]; }
+bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().mouseUp[button]; }
+glm::vec2 Input::mousePosition() { return S().mousePos; }
+float Input::mouseScrollDelta() { return S().scroll; }
+
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+
+const Touch& Input::GetTouch(int index) {
+    assert(index >= 0 && index < touchCount() && "Input::GetTouch index out of range");
+    return S().touches[static_cast<size_t>(index)];
+}
+
+std::span<const Touch> Input::touches() { return S().touches; }
+
+void Input::SimulateKey(KeyCode key, bool down) {
+    if (key != KeyCode::None && key != KeyCode::Count) Enqueue({.type = QueuedEvent::Type::Key, .key = key, .down = down});
+}
+
+void Input::SimulateMouseButton(int button, bool down, glm::vec2 position) {
+    if (ValidButton(button))
+        Enqueue({.type = QueuedEvent::Type::MouseButton, .down = down, .button = button, .position = position});
+}
+
+void Input::SimulateMouseMove(glm::vec2 position) {
+    Enqueue({.type = QueuedEvent::Type::MouseMove, .position = position});
+}
+
+void Input::SimulateTouch(int finger, TouchAction action, glm::vec2 position) {
+    Enqueue({.type = QueuedEvent::Type::Finger, .position = position, .source = {kSimulatedDevice, finger},
+             .action = action});
+}
+
+}  // namespace eng

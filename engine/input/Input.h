@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include <glm/vec2.hpp>
+
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+
+union SDL_Event;
+
+namespace eng {
+
+// What the player is pressing, sampled once per frame: keys, mouse buttons, the mouse as one
+// touch, and real touches. Positions are screen pixels (Screen's size) with the origin at the
+// bottom left.
+//
+// Events (from the window's pump through HandleSdlEvent, or from the autopilot and tests through
+// the Simulate calls) are queued and take effect at the next BeginFrame, which runs once per frame
+// in the App's input phase. "Down" and "Up" queries are true for the one frame after the change.
+// A press and its release that arrive between the same two frames are spread over two frames, so
+// a quick tap is never lost. Main thread only.
+class Input {
+public:
+    enum class TouchAction { Down, Move, Up };
+
+    static void HandleSdlEvent(const SDL_Event& event);
+    static void BeginFrame();
+    // Forgets every key, button, touch and queued event (a fresh App, a test).
+    static void Reset();
+
+    [[nodiscard]] static bool GetKey(KeyCode key);
+    [[nodiscard]] static bool GetKeyDown(KeyCode key);
+    [[nodiscard]] static bool GetKeyUp(KeyCode key);
+    // Escape, the device back key, went down this frame.
+    [[nodiscard]] static bool BackPressed() { return GetKeyDown(KeyCode::Escape); }
+    // Space, the marketing-mode toggle of the game scene, went down this frame.
+    [[nodiscard]] static bool MarketingTogglePressed() { return GetKeyDown(KeyCode::Space); }
+    // Arrow keys and WASD as one stick: x right, y up (forward), length at most 1.
+    [[nodiscard]] static glm::vec2 KeyboardDirection();
+
+    // Buttons: 0 left, 1 right, 2 middle.
+    [[nodiscard]] static bool GetMouseButton(int button);
+    [[nodiscard]] static bool GetMouseButtonDown(int button);
+    [[nodiscard]] static bool GetMouseButtonUp(int button);
+    [[nodiscard]] static glm::vec2 mousePosition();
+    [[nodiscard]] static float mouseScrollDelta();
+
+    [[nodiscard]] static int touchCount();
+    [[nodiscard]] static const Touch& GetTouch(int index);
+    [[nodiscard]] static std::span<const Touch> touches();
+
+    // Injection for the autopilot and tests; positions in screen pixels, origin bottom left.
+    static void SimulateKey(KeyCode key, bool down);
+    static void SimulateMouseButton(int button, bool down, glm::vec2 position);
+    static void SimulateMouseMove(glm::vec2 position);
+    // `finger` names a simulated finger (any number; the touch gets its own fingerId).
+    static void SimulateTouch(int finger, TouchAction action, glm::vec2 position);
+
+    static constexpr int kMouseFingerId = 0;
+    static constexpr int kMouseButtons = 3;
+};
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace eng {
+
+void Rigidbody::SetVelocity(const glm::vec3& v) {
+    linearVelocity = v;
+    velocityDirty = true;
+}
+
+void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
+    spin = w;
+    velocityDirty = true;
+}
+
+void Rigidbody::AddForce(const glm::vec3& force) { pendingForce += force; }
+
+void Rigidbody::MovePosition(const glm::vec3& worldPosition) { targetPosition = worldPosition; }
+
+void Rigidbody::MoveRotation(const glm::quat& worldRotation) { targetRotation = glm::normalize(worldRotation); }
+
+glm::vec3 Rigidbody::position() const { return transform().position(); }
+
+glm::quat Rigidbody::rotation() const { return transform().rotation(); }
+
+void Rigidbody::OnEnable() {
+    if (PhysicsWorld* w = PhysicsWorld::ForCurrentApp()) w->AddBody(*this);
+}
+
+void Rigidbody::OnDisable() {
+    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->RemoveBody(*this);
+}
+
+namespace {
+const bool registered = ComponentRegistry::Register<Rigidbody>("Rigidbody", [](auto& f) {
+    f.Field("isKinematic", &Rigidbody::isKinematic)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("mass", &Rigidbody::mass)
+        .Field("drag", &Rigidbody::drag)
+        .Field("angularDrag", &Rigidbody::angularDrag)
+        .Field("constraints", &Rigidbody::constraints);
+});
+}  // namespace
+
+}  // namespace eng

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/physics/PhysicsScene.h"
+
+namespace eng {
+
+// Turns a collider's geometry into the Bullet shape the simulation and sweeps use, and says when
+// the geometry changed enough to need a new one. Degenerate geometry (zero size, no usable
+// triangles) yields no shape and one warning naming the object.
+class ShapeBuilder {
+public:
+    [[nodiscard]] static ShapeKey KeyOf(const Collider& collider);
+    // (Re)builds entry.shapeObject from the collider; leaves it empty when degenerate.
+    static void Build(ColliderEntry& entry, bool asPartOfBody);
+
+private:
+    static void BuildMesh(ColliderEntry& entry);
+};
+
+}  // namespace eng

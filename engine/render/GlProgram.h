@@ -1,0 +1,42 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace eng {
+
+// Which GLSL dialect the context speaks: desktop GL 3.3 core or GLES 3.0 (phones). The shaders
+// are written once for both; only the first lines differ.
+enum class GlslDialect { Core330, Es300 };
+
+// Per-pixel extras of a program. Each is its own compiled program, so the common case (opaque
+// and plainly blended surfaces) pays for nothing it does not use.
+enum class ShaderVariant { Plain, WallFade, Particle };
+
+// One of the engine's shading programs: light per vertex (lit or unlit by a uniform), plus the
+// variant's per-pixel work, with its uniform locations looked up once. Needs a current GL context.
+class GlProgram {
+public:
+    GlProgram(GlslDialect dialect, ShaderVariant variant);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    [[nodiscard]] bool ok() const { return program != 0; }
+    void Use() const { glUseProgram(program); }
+    // The source as compiled for `dialect` and `variant`.
+    [[nodiscard]] static std::string Source(GlslDialect dialect, ShaderVariant variant, bool fragment);
+
+    GLint viewProj = -1, model = -1, normalMatrix = -1;
+    GLint color = -1, emission = -1, mode = -1, flicker = -1, invisible = -1, fadeAlpha = -1;
+    GLint lightDir = -1, lightColor = -1, ambient = -1, cameraPos = -1, cameraForward = -1;
+    GLint enemyToCamera = -1, time = -1;
+
+private:
+    GLuint program = 0;
+};
+
+// Shading paths of the program's `u_Mode`.
+enum class ShadingMode : int { Lit = 0, Unlit = 1, WallFade = 2, Particle = 3 };
+
+}  // namespace eng

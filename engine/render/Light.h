@@ -1,0 +1,36 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+// The scene's directional light: it shines along its transform's +Z. Only the first enabled light
+// lights the scene; the ambient colour is a scene setting shared by all cameras.
+class Light : public Component {
+public:
+    ~Light() override;
+
+    // The light in use, or none (the renderer then uses a soft light from above).
+    [[nodiscard]] static Light* main();
+    [[nodiscard]] static glm::vec3 ambientColor() { return ambient; }
+    static void SetAmbientColor(const glm::vec3& c) { ambient = c; }
+    // Back to the default ambient colour (a new App starts from it).
+    static void ResetAmbientColor() { ambient = kDefaultAmbient; }
+
+    [[nodiscard]] glm::vec3 direction() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    glm::vec3 color{1.f, 0.96f, 0.9f};
+    float intensity = 1.f;
+
+    int renderListIndex = -1;
+
+private:
+    static constexpr glm::vec3 kDefaultAmbient{0.4f, 0.4f, 0.45f};
+    static inline glm::vec3 ambient = kDefaultAmbient;
+};
+
+}  // namespace eng

@@ -1,0 +1,198 @@
+#include "engine/render/OverlayRenderer.h"
+
+#include <cstddef>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec2 a_Position;
+layout(location = 1) in vec2 a_Uv;
+layout(location = 2) in vec4 a_Color;
+uniform vec2 u_Screen;
+out vec2 v_Uv;
+out vec4 v_Color;
+void main() {
+    v_Uv = a_Uv;
+    v_Color = a_Color;
+    gl_Position = vec4(a_Position / u_Screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+uniform sampler2D u_Texture;
+uniform int u_Greyscale;
+uniform int u_Textured;
+out vec4 o_Color;
+void main() {
+    // Plain panels are most of the interface's pixels; they skip the texture fetch.
+    vec4 c = u_Textured != 0 ? texture(u_Texture, v_Uv) * v_Color : v_Color;
+    if (u_Greyscale != 0) {
+        float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+        c.rgb = vec3(g);
+    }
+    o_Color = c;
+}
+)";
+
+GLuint Compile(GLenum kind, const std::string& source) {
+    const GLuint s = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[1024];
+        glGetShaderInfoLog(s, sizeof info, nullptr, info);
+        Log::Error("Interface shader does not compile: {}", info);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+std::string OverlayRenderer::Source(GlslDialect dialect, bool fragment) {
+    const std::string header = dialect == GlslDialect::Core330 ? "#version 330 core\n"
+                                                               : "#version 300 es\nprecision mediump float;\n";
+    return header + (fragment ? kFragment : kVertex);
+}
+
+OverlayRenderer::OverlayRenderer(GlslDialect dialect) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, Source(dialect, false));
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, Source(dialect, true));
+    if (!vs || !fs) return;
+    program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        Log::Error("Interface shader does not link");
+        glDeleteProgram(program);
+        program = 0;
+        return;
+    }
+    screenSize = glGetUniformLocation(program, "u_Screen");
+    greyscale = glGetUniformLocation(program, "u_Greyscale");
+    sampler = glGetUniformLocation(program, "u_Texture");
+    textured = glGetUniformLocation(program, "u_Textured");
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ebo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    const GLsizei stride = sizeof(OverlayVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
+    glBindVertexArray(0);
+    const uint8_t pixel[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+OverlayRenderer::~OverlayRenderer() {
+    for (auto& [key, entry] : textures) glDeleteTextures(1, &entry.id);
+    if (white) glDeleteTextures(1, &white);
+    if (vbo) glDeleteBuffers(1, &vbo);
+    if (ebo) glDeleteBuffers(1, &ebo);
+    if (vao) glDeleteVertexArrays(1, &vao);
+    if (program) glDeleteProgram(program);
+}
+
+GLuint OverlayRenderer::Texture(const std::shared_ptr<const OverlayTexture>& texture) {
+    if (!texture || texture->width <= 0 || texture->height <= 0 ||
+        texture->rgba.size() < static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height) * 4)
+        return white;
+    TextureEntry& entry = textures[texture.get()];
+    if (entry.owner.lock() != texture) {
+        // A new texture at the address of a freed one: start over.
+        if (entry.id) glDeleteTextures(1, &entry.id);
+        entry = TextureEntry{};
+        entry.owner = texture;
+    }
+    if (!entry.id) glGenTextures(1, &entry.id);
+    glBindTexture(GL_TEXTURE_2D, entry.id);
+    if (entry.version != texture->version) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture->rgba.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        entry.version = texture->version;
+    }
+    return entry.id;
+}
+
+void OverlayRenderer::Prune() {
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void OverlayRenderer::Render(const OverlayDrawList& list, int width, int height) {
+    if (!program || list.indices.empty() || width <= 0 || height <= 0) return;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program);
+    glUniform2f(screenSize, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(sampler, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(OverlayVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+                 list.indices.data(), GL_STREAM_DRAW);
+    for (const OverlayCommand& cmd : list.commands) {
+        if (cmd.indexCount == 0) continue;
+        if (cmd.clip.z > 0.f || cmd.clip.w > 0.f) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(cmd.clip.x), static_cast<GLint>(cmd.clip.y),
+                      static_cast<GLsizei>(cmd.clip.z + 0.5f), static_cast<GLsizei>(cmd.clip.w + 0.5f));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        const GLuint id = Texture(cmd.texture);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glUniform1i(textured, id != white ? 1 : 0);
+        glUniform1i(greyscale, cmd.greyscale ? 1 : 0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+    if (++frames % 600 == 0) Prune();
+}
+
+}  // namespace eng

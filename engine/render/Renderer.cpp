@@ -1,0 +1,290 @@
+#include "engine/render/Renderer.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/Shader.h"
+#include "engine/render/WallFade.h"
+
+namespace eng {
+
+struct Renderer::CameraFrame {
+    glm::mat4 viewProj;
+    glm::vec3 position;
+    glm::vec3 forward;
+    glm::vec3 right;
+    glm::vec3 up;
+};
+
+// One draw: a resident mesh (or a scratch one built this frame) with its pose and material.
+struct Renderer::Item {
+    GpuMesh* gpu;
+    const Material* material;
+    glm::mat4 model;
+    int mode;
+    ShaderVariant variant;
+    float depth;
+    bool twoSided;
+};
+
+namespace {
+
+bool InMask(int mask, int layer) { return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u); }
+
+int ModeOf(const Material& m) {
+    switch (m.shader()) {
+        case ShaderKind::Lit: return static_cast<int>(ShadingMode::Lit);
+        case ShaderKind::Unlit: return static_cast<int>(ShadingMode::Unlit);
+        case ShaderKind::WallFade: return static_cast<int>(ShadingMode::WallFade);
+    }
+    return 0;
+}
+
+const Material& EffectMaterial() {
+    static const Material m(ShaderKind::Unlit, glm::vec4(1.f));
+    return m;
+}
+
+}  // namespace
+
+Renderer::Renderer(GlslDialect dialect)
+    : plain(dialect, ShaderVariant::Plain), fade(dialect, ShaderVariant::WallFade), particle(dialect, ShaderVariant::Particle) {
+    if (!ok()) Log::Error("The renderer has no usable shader; frames stay blank");
+}
+
+const GlProgram& Renderer::ProgramFor(ShaderVariant variant) const {
+    switch (variant) {
+        case ShaderVariant::Plain: return plain;
+        case ShaderVariant::WallFade: return fade;
+        case ShaderVariant::Particle: return particle;
+    }
+    return plain;
+}
+
+Renderer::~Renderer() = default;
+
+GpuMesh& Renderer::Resident(const std::shared_ptr<const Mesh>& mesh) {
+    CacheEntry& slot = cache[mesh.get()];
+    // A dead mesh's address may be reused by a new one: the weak owner tells them apart.
+    if (!slot.gpu || slot.owner.lock() != mesh) {
+        if (!slot.gpu) slot.gpu = std::make_unique<GpuMesh>();
+        slot.owner = mesh;
+        slot.gpu->Upload(*mesh, true);
+    } else {
+        slot.gpu->Upload(*mesh);
+    }
+    return *slot.gpu;
+}
+
+void Renderer::PruneCache() {
+    std::erase_if(cache, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+void Renderer::Render(int width, int height, const std::function<void()>& drawInterface) {
+    drawCalls = 0;
+    scratchUsed = 0;
+    if (++frameIndex % 120 == 0) PruneCache();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!ok()) return;
+    std::vector<Camera*> cameras;
+    for (Camera* c : RenderList<Camera>::All())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* camera : cameras)
+        if (!camera->drawOverInterface) RenderCamera(*camera, width, height);
+    if (drawInterface) drawInterface();
+    for (const Camera* camera : cameras)
+        if (camera->drawOverInterface) RenderCamera(*camera, width, height);
+    glBindVertexArray(0);
+}
+
+void Renderer::RenderCamera(const Camera& camera, int width, int height) {
+    const int x = static_cast<int>(camera.rect.x * float(width));
+    const int y = static_cast<int>(camera.rect.y * float(height));
+    const int w = static_cast<int>(camera.rect.z * float(width));
+    const int h = static_cast<int>(camera.rect.w * float(height));
+    if (w <= 0 || h <= 0) return;
+    // Set per camera: the interface drawn between cameras leaves its own state behind.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        const glm::vec4 bg = camera.backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, bg.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    const Transform& t = camera.transform();
+    const CameraFrame frame{camera.projectionMatrix() * camera.worldToCameraMatrix(), t.position(),
+                            glm::normalize(t.forward()), glm::normalize(t.right()), glm::normalize(t.up())};
+    for (const GlProgram* p : {&fade, &particle, &plain}) {
+        p->Use();
+        SetCameraUniforms(*p, frame);
+    }
+    current = &plain;
+
+    std::vector<Item> opaque, blended;
+    CollectMeshes(camera, frame, opaque, blended);
+    CollectEffects(camera, frame, blended);
+    // Opaque: nearest first, so hidden fragments fail the depth test before they are shaded.
+    // Blended: farthest first, so each blends over what is behind it.
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    glDisable(GL_BLEND);
+    for (const Item& item : opaque) DrawItem(item);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const Item& item : blended) DrawItem(item);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::SetCameraUniforms(const GlProgram& program, const CameraFrame& frame) const {
+    glUniformMatrix4fv(program.viewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
+    const Light* light = Light::main();
+    const glm::vec3 dir = light ? light->direction() : glm::normalize(glm::vec3(0.3f, -1.f, 0.4f));
+    const glm::vec3 lightColor = light ? light->color * light->intensity : glm::vec3(0.8f);
+    const glm::vec3 ambient = Light::ambientColor();
+    glUniform3fv(program.lightDir, 1, glm::value_ptr(dir));
+    glUniform3fv(program.lightColor, 1, glm::value_ptr(lightColor));
+    glUniform3fv(program.ambient, 1, glm::value_ptr(ambient));
+    glUniform3fv(program.cameraPos, 1, glm::value_ptr(frame.position));
+    glUniform3fv(program.cameraForward, 1, glm::value_ptr(frame.forward));
+    glUniform1f(program.enemyToCamera, Shader::GetGlobalFloat("EnemyToCamera"));
+    glUniform1f(program.time, Time::time());
+}
+
+void Renderer::CollectMeshes(const Camera& camera, const CameraFrame& frame, std::vector<Item>& opaque,
+                             std::vector<Item>& blended) {
+    for (MeshRenderer* r : RenderList<MeshRenderer>::All()) {
+        if (!r->visible || !InMask(camera.cullingMask, r->gameObject().layer())) continue;
+        const MeshFilter* filter = r->GetComponent<MeshFilter>();
+        std::shared_ptr<const Mesh> mesh = filter ? filter->sharedMesh() : nullptr;
+        if (!mesh || mesh->triangles().empty()) continue;
+        const Material& m = r->drawMaterial();
+        const Transform& t = r->transform();
+        const bool blend = m.NeedsBlending();
+        // A wall fades only while the fade is on, and then it is always blended.
+        const bool fading = blend && m.shader() == ShaderKind::WallFade && Shader::GetGlobalInt("EnableFade") != 0;
+        Item item{&Resident(mesh),
+                  &m,
+                  t.localToWorldMatrix(),
+                  ModeOf(m),
+                  fading ? ShaderVariant::WallFade : ShaderVariant::Plain,
+                  glm::dot(t.position() - frame.position, frame.forward),
+                  m.Number("_DisableCulling") > 0.5f};
+        (blend ? blended : opaque).push_back(item);
+    }
+}
+
+void Renderer::CollectEffects(const Camera& camera, const CameraFrame& frame, std::vector<Item>& blended) {
+    const auto scratch = [this]() -> std::pair<Mesh*, GpuMesh*> {
+        if (scratchUsed == scratchMeshes.size()) {
+            scratchMeshes.push_back(std::make_unique<Mesh>());
+            scratchGpu.push_back(std::make_unique<GpuMesh>());
+        }
+        const size_t i = scratchUsed++;
+        return {scratchMeshes[i].get(), scratchGpu[i].get()};
+    };
+    for (const LineRenderer* line : RenderList<LineRenderer>::All()) {
+        if (line->positions.size() < 2 || !InMask(camera.cullingMask, line->gameObject().layer())) continue;
+        auto [mesh, gpu] = scratch();
+        line->BuildRibbon(frame.position, *mesh);
+        gpu->Upload(*mesh, true);
+        glm::vec3 centre(0.f);
+        for (const glm::vec3& p : line->positions) centre += p;
+        centre /= float(line->positions.size());
+        if (!line->useWorldSpace) centre = line->transform().TransformPoint(centre);
+        blended.push_back(Item{gpu, &EffectMaterial(), glm::mat4(1.f), static_cast<int>(ShadingMode::Unlit), ShaderVariant::Plain,
+                               glm::dot(centre - frame.position, frame.forward), true});
+    }
+    for (const ParticleSystem* ps : RenderList<ParticleSystem>::All()) {
+        if (ps->particleCount() == 0 || !InMask(camera.cullingMask, ps->gameObject().layer())) continue;
+        auto [mesh, gpu] = scratch();
+        ps->BuildBillboards(frame.right, frame.up, *mesh);
+        gpu->Upload(*mesh, true);
+        blended.push_back(Item{gpu, &EffectMaterial(), glm::mat4(1.f), static_cast<int>(ShadingMode::Particle), ShaderVariant::Particle,
+                               glm::dot(ps->transform().position() - frame.position, frame.forward), true});
+    }
+}
+
+void Renderer::ApplyMaterial(const GlProgram& program, const Material& m, int mode) const {
+    const glm::vec4 color = m.color();
+    const glm::vec4 emission = m.GetColor("_EmissionColor", glm::vec4(0.f));
+    glUniform4fv(program.color, 1, glm::value_ptr(color));
+    glUniform3f(program.emission, emission.r, emission.g, emission.b);
+    glUniform1i(program.mode, mode);
+    glUniform1f(program.flicker, m.Number("_IsFlicker"));
+    glUniform1f(program.invisible, m.Number("_Invisible"));
+    glUniform1f(program.fadeAlpha, m.Number("_FadeAlpha", WallFade::kDefaultFadeAlpha));
+}
+
+void Renderer::DrawItem(const Item& item) {
+    const GlProgram& program = ProgramFor(item.variant);
+    if (current != &program) {
+        program.Use();
+        current = &program;
+    }
+    if (item.twoSided) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(item.model));
+    glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+    ApplyMaterial(program, *item.material, item.mode);
+    item.gpu->Draw();
+    ++drawCalls;
+}
+
+std::vector<uint8_t> Renderer::ReadPixels(int width, int height) const {
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL reads bottom row first; images are stored top row first.
+    const size_t row = static_cast<size_t>(width) * 4u;
+    for (int yTop = 0, yBottom = height - 1; yTop < yBottom; ++yTop, --yBottom)
+        std::swap_ranges(pixels.begin() + static_cast<long>(row * size_t(yTop)),
+                         pixels.begin() + static_cast<long>(row * size_t(yTop + 1)),
+                         pixels.begin() + static_cast<long>(row * size_t(yBottom)));
+    return pixels;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, int width, int height) const {
+    std::vector<uint8_t> pixels = ReadPixels(width, height);
+    // The window's alpha means nothing once saved; write opaque pixels.
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
+        Log::Error("The screenshot {} could not be written", path);
+        return false;
+    }
+    Log::Info("Screenshot saved to {} ({}x{})", path, width, height);
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/GlProgram.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/Mesh.h"
+
+namespace eng {
+
+class Camera;
+class Material;
+
+// Draws every enabled camera's view of the live renderers, lines and particles into the current
+// GL context: cameras by depth, each into its rectangle; opaque objects first, then blended ones
+// back to front. Exists only where a window does: a windowless run never makes one, so it costs
+// nothing there. Needs a current GL context for its whole life.
+class Renderer {
+public:
+    explicit Renderer(GlslDialect dialect);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    [[nodiscard]] bool ok() const { return plain.ok() && fade.ok() && particle.ok(); }
+    // One frame into a drawable of the given size. `drawInterface` (optional) draws the 2D interface
+    // after the cameras that draw under it and before those marked to draw over it.
+    void Render(int drawableWidth, int drawableHeight, const std::function<void()>& drawInterface = {});
+    // The drawable's pixels, RGBA, top row first.
+    [[nodiscard]] std::vector<uint8_t> ReadPixels(int width, int height) const;
+    [[nodiscard]] bool SaveScreenshot(const std::string& path, int width, int height) const;
+    [[nodiscard]] int drawCallsLastFrame() const { return drawCalls; }
+
+private:
+    struct Item;
+    struct CameraFrame;
+
+    void RenderCamera(const Camera& camera, int width, int height);
+    void CollectMeshes(const Camera& camera, const CameraFrame& frame, std::vector<Item>& opaque,
+                       std::vector<Item>& blended);
+    void CollectEffects(const Camera& camera, const CameraFrame& frame, std::vector<Item>& blended);
+    void SetCameraUniforms(const GlProgram& program, const CameraFrame& frame) const;
+    void DrawItem(const Item& item);
+    void ApplyMaterial(const GlProgram& program, const Material& material, int mode) const;
+    [[nodiscard]] const GlProgram& ProgramFor(ShaderVariant variant) const;
+    GpuMesh& Resident(const std::shared_ptr<const Mesh>& mesh);
+    void PruneCache();
+
+    struct CacheEntry {
+        std::weak_ptr<const Mesh> owner;
+        std::unique_ptr<GpuMesh> gpu;
+    };
+
+    GlProgram plain;
+    GlProgram fade;
+    GlProgram particle;
+    const GlProgram* current = nullptr;
+    std::unordered_map<const Mesh*, CacheEntry> cache;
+    std::vector<std::unique_ptr<Mesh>> scratchMeshes;
+    std::vector<std::unique_ptr<GpuMesh>> scratchGpu;
+    size_t scratchUsed = 0;
+    int drawCalls = 0;
+    int frameIndex = 0;
+};
+
+}  // namespace eng

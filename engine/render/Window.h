@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include "engine/render/GlProgram.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace eng {
+
+// The game's one window and its GL context. On a desktop it is a resizable SDL window; with
+// SDL_VIDEODRIVER=offscreen it is a pbuffer through EGL that needs no display server (CI
+// screenshots). The drawable size is reported to Screen at creation and on every resize, so
+// portrait and landscape follow the window's shape.
+class Window {
+public:
+    struct Options {
+        std::string title = "Prankster";
+        int width = 720;
+        int height = 1280;
+        bool vsync = true;
+    };
+
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // False (with the reason logged) when no window or no GL 3.3 / GLES 3.0 context can be had.
+    [[nodiscard]] bool Open(const Options& options);
+    [[nodiscard]] bool isOpen() const { return window != nullptr; }
+    // Window events that change the drawable (resize); other events are the caller's.
+    void HandleEvent(const SDL_Event& event);
+    void Swap();
+    // Asks for a new size; the drawable (and Screen) follow when the resize event arrives.
+    void Resize(int newWidth, int newHeight);
+
+    [[nodiscard]] int drawableWidth() const { return width; }
+    [[nodiscard]] int drawableHeight() const { return height; }
+    [[nodiscard]] GlslDialect dialect() const { return glsl; }
+    // Whether buffer swaps wait for the display; otherwise the caller paces frames itself.
+    [[nodiscard]] bool hasVsync() const { return vsyncOn; }
+
+private:
+    bool CreateContext(bool gles);
+    void RefreshSize();
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    int width = 0;
+    int height = 0;
+    GlslDialect glsl = GlslDialect::Core330;
+    bool vsyncOn = false;
+    bool ownsVideo = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,111 @@
+#include "game/data/GameAssetsManager.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/ComponentRegistry.h"
+#include "game/data/ItemManager.h"
+#include "game/data/UserData.h"
+#include "game/player/FootStepPathRenderer.h"
+
+namespace game {
+namespace {
+
+const bool registered = eng::ComponentRegistry::Register<GameAssetsManager>("GameAssetsManager", [](auto& f) {
+    f.Field("Skins", &GameAssetsManager::Skins)
+        .Field("ActiveSkinPlayer", &GameAssetsManager::ActiveSkinPlayer)
+        .Field("ActiveSkinPlayerPet", &GameAssetsManager::ActiveSkinPlayerPet)
+        .Field("anim_EnemyTriggerDefault", &GameAssetsManager::anim_EnemyTriggerDefault)
+        .Field("anim_EnemyFixDefault", &GameAssetsManager::anim_EnemyFixDefault)
+        .Field("anim_PlayerSetupHigh", &GameAssetsManager::anim_PlayerSetupHigh)
+        .Field("anim_PlayerSetupLow", &GameAssetsManager::anim_PlayerSetupLow)
+        .Field("anim_PlayerPickHigh", &GameAssetsManager::anim_PlayerPickHigh)
+        .Field("anim_PlayerPickLow", &GameAssetsManager::anim_PlayerPickLow)
+        .Field("footStep", &GameAssetsManager::footStep)
+        .Field("footStepEnemy", &GameAssetsManager::footStepEnemy);
+});
+
+// The items that stand for a character model, by the name their models carry.
+constexpr std::array<std::pair<ItemID, std::string_view>, 23> kModelNames{{
+    {ItemID::Skin_Timmy_0, "Skin_Timmy_0"},
+    {ItemID::Skin_Timmy_1, "Skin_Timmy_1"},
+    {ItemID::Skin_Timmy_2, "Skin_Timmy_2"},
+    {ItemID::Skin_Timmy_3, "Skin_Timmy_3"},
+    {ItemID::Skin_Timmy_4, "Skin_Timmy_4"},
+    {ItemID::Skin_Timmy_5, "Skin_Timmy_5"},
+    {ItemID::Skin_Timmy_6, "Skin_Timmy_6"},
+    {ItemID::Skin_Timmy_7, "Skin_Timmy_7"},
+    {ItemID::Skin_Timmy_8, "Skin_Timmy_8"},
+    {ItemID::Skin_Timmy_9, "Skin_Timmy_9"},
+    {ItemID::Skin_Timmy_10, "Skin_Timmy_10"},
+    {ItemID::Skin_BullDog_0, "Skin_BullDog_0"},
+    {ItemID::Skin_Boss_0, "Skin_Boss_0"},
+    {ItemID::Skin_Ba_Beo, "Skin_Ba_Beo"},
+    {ItemID::Skin_Player_Cat, "Skin_Player_Cat"},
+    {ItemID::Skin_Player_Parrot, "Skin_Player_Parrot"},
+    {ItemID::Skin_Player_Monkey, "Skin_Player_Monkey"},
+    {ItemID::Skin_Player_Pig, "Skin_Player_Pig"},
+    {ItemID::Skin_Player_Chicken, "Skin_Player_Chicken"},
+    {ItemID::Skin_Player_Chick, "Skin_Player_Chick"},
+    {ItemID::Skin_Player_Duck, "Skin_Player_Duck"},
+    {ItemID::Skin_Player_Rabbit, "Skin_Player_Rabbit"},
+    {ItemID::EnemyCamera, "EnemyCamera"},
+}};
+
+const SkinData* FindSkinData(const std::vector<SkinData>& list, ItemID id) {
+    for (const SkinData& s : list)
+        if (s.SkinId == id) return &s;
+    return nullptr;
+}
+
+// Without the player's items (no user data yet) every skin counts as not owned.
+std::vector<SkinData> NotOwned(const std::vector<SkinData>& list) {
+    const UserData* user = UserData::Instance();
+    const ItemManager* items = user ? user->itemManager.Get() : nullptr;
+    std::vector<SkinData> out;
+    for (const SkinData& s : list)
+        if (s.SkinId != ItemID::None && (!items || items->Item(s.SkinId) == 0)) out.push_back(s);
+    return out;
+}
+
+}  // namespace
+
+GameAssetsManager* GameAssetsManager::Instance() {
+    if (GameAssetsManager* alive = instance.Get()) return alive;
+    GameAssetsManager* loaded = eng::Resources::Load<GameAssetsManager>(kResourcePath);
+    instance = eng::Ref<GameAssetsManager>(loaded);
+    return loaded;
+}
+
+std::string_view GameAssetsManager::SkinName(ItemID skinType) {
+    for (const auto& [id, name] : kModelNames)
+        if (id == skinType) return name;
+    return {};
+}
+
+eng::GameObject* GameAssetsManager::GetSkin(ItemID skinType) const {
+    const std::string_view name = SkinName(skinType);
+    if (name.empty()) return nullptr;
+    for (const auto& skin : Skins)
+        if (eng::GameObject* go = skin.Get(); go && go->name() == name) return go;
+    return nullptr;
+}
+
+const SkinData* GameAssetsManager::GetPlayerSkinData(ItemID skinId) const {
+    return FindSkinData(ActiveSkinPlayer, skinId);
+}
+
+const SkinData* GameAssetsManager::GetPlayerPetSkinData(ItemID skinId) const {
+    return FindSkinData(ActiveSkinPlayerPet, skinId);
+}
+
+}  // namespace game
+
+namespace game {
+
+std::vector<SkinData> GameAssetsManager::GetAvailablePlayerSkin() const { return NotOwned(ActiveSkinPlayer); }
+
+std::vector<SkinData> GameAssetsManager::GetAvailablePetSkin() const { return NotOwned(ActiveSkinPlayerPet); }
+
+}  // namespace game

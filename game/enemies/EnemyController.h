@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "game/characters/BaseBotAnimation.h"
+#include "game/characters/BaseStateMachine.h"
+
+namespace game {
+
+// The prank victim. So far the AI character base and the members the game manager calls; the
+// schedule, sight reactions and rage come with the enemy itself.
+class EnemyController : public BaseBotAnimation {
+public:
+    // Starts the rage search for `duration` seconds. Not yet written: the search is one of the
+    // enemy's tasks and arrives with them; until then the call is accepted and does nothing.
+    virtual void SeekPlayer(float duration);
+    // Runs the character's task machine (end of the warm-up); nothing when none is set.
+    virtual void RunStateMachine();
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/services/FirebaseManager.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace game {
+namespace {
+const bool registered = eng::ComponentRegistry::Register<FirebaseManager>("FirebaseManager");
+}
+
+void FirebaseManager::PlayerPickFirstTool(int /*playingLevel*/, double /*seconds*/) {}
+
+void FirebaseManager::PlayerSetFirstTrap(int /*playingLevel*/, double /*seconds*/) {}
+
+}  // namespace game

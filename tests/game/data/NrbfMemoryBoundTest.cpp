@@ -1,0 +1,122 @@
+// A hostile save must not make the reader allocate much more than the file it came in. Every
+// allocation of this test program goes through the counter below; it counts only while a read is
+// being measured.
+
+#include "NrbfBytes.h"
+#include "SaveTestSupport.h"
+#include "game/data/NrbfReader.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<std::size_t> allocated{0};
+
+void* Allocate(std::size_t n) {
+    if (counting.load(std::memory_order_relaxed)) allocated.fetch_add(n, std::memory_order_relaxed);
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) { return Allocate(n); }
+void* operator new[](std::size_t n) { return Allocate(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The no-throw forms too, so nothing allocated by the library's defaults is freed by ours.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    if (counting.load(std::memory_order_relaxed)) allocated.fetch_add(n, std::memory_order_relaxed);
+    return std::malloc(n == 0 ? 1 : n);
+}
+void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace game::test {
+namespace {
+
+// Everything allocated while reading `bytes` (a sum, so at least the peak).
+std::size_t AllocatedToRead(const std::vector<std::uint8_t>& bytes) {
+    allocated = 0;
+    counting = true;
+    const SaveReadResult<AnySaveRecord> read = SaveRecordCodec::DecodeAny(bytes);
+    counting = false;
+    (void)read;
+    return allocated;
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    NrbfBytes h;
+    h.Header();
+
+    // Two billion null slots cost five bytes in the file and must cost nothing in memory.
+    cases.push_back({"HugeSparseArray", NrbfBytes(h).U8(16).I32(1).I32(0x7FFFFFFF).U8(14).I32(0x7FFFFFFF).End().data});
+
+    // A class of 100000 one-byte members with unnamed members, then copies of it.
+    NrbfBytes wide(h);
+    constexpr int kMembers = 100000;
+    wide.U8(4).I32(1).Str("A").I32(kMembers);
+    for (int i = 0; i < kMembers; ++i) wide.Str("");
+    for (int i = 0; i < kMembers; ++i) wide.U8(0);
+    for (int i = 0; i < kMembers; ++i) wide.U8(1);
+    for (int copy = 0; copy < 4; ++copy) {
+        if (copy > 0) wide.U8(1).I32(copy + 1).I32(1);
+        for (int i = 0; i < kMembers; ++i) wide.U8(1);
+    }
+    cases.push_back({"WideClassAndItsCopies", wide.End().data});
+
+    // Many of the smallest objects: empty strings and member-less class copies.
+    NrbfBytes tiny(h);
+    tiny.U8(4).I32(1).Str("B").I32(0);
+    for (int i = 2; i < 60000; ++i) {
+        if (i % 2) {
+            tiny.String(i, "");
+        } else {
+            tiny.U8(1).I32(i).I32(1);
+        }
+    }
+    cases.push_back({"ManyTinyObjects", tiny.End().data});
+
+    // An array of references, all to the root.
+    NrbfBytes refs(h);
+    refs.U8(16).I32(1).I32(100000);
+    for (int i = 0; i < 100000; ++i) refs.U8(9).I32(1);
+    cases.push_back({"ArrayOfReferences", refs.End().data});
+
+    // A real file for scale.
+    cases.push_back({"Fixture", ReadBytes(FixturePath("tmp_all_data.bin"))});
+    return cases;
+}
+
+class NrbfMemoryBoundTest : public ::testing::TestWithParam<Case> {};
+
+// On these shapes the reader's allocations add up to at most 25 times the input (the worst is a
+// one-byte member, which becomes a 16-byte value); the bound leaves room for another standard
+// library's growth policy, not for a count taken on trust.
+TEST_P(NrbfMemoryBoundTest, AllocatesASmallMultipleOfTheFileSize) {
+    const std::vector<std::uint8_t>& bytes = GetParam().bytes;
+    const std::size_t used = AllocatedToRead(bytes);
+    EXPECT_LE(used, 32 * bytes.size() + (64u << 10)) << used << " bytes allocated for a " << bytes.size() << "-byte file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NrbfMemoryBoundTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game::test
