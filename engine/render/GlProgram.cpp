@@ -102,15 +102,15 @@ std::string GlProgram::Source(GlslDialect dialect, ShaderVariant variant, bool f
     return header + (fragment ? kFragment : kVertex);
 }
 
-GlProgram::GlProgram(GlslDialect dialect, ShaderVariant variant) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, Source(dialect, variant, false));
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, Source(dialect, variant, true));
+GLuint LinkGlProgram(const std::string& vertexSource, const std::string& fragmentSource) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
-        return;
+        return 0;
     }
-    program = glCreateProgram();
+    GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
     glLinkProgram(program);
@@ -122,8 +122,13 @@ GlProgram::GlProgram(GlslDialect dialect, ShaderVariant variant) {
         Log::Error("Shader link failed");
         glDeleteProgram(program);
         program = 0;
-        return;
     }
+    return program;
+}
+
+GlProgram::GlProgram(GlslDialect dialect, ShaderVariant variant) {
+    program = LinkGlProgram(Source(dialect, variant, false), Source(dialect, variant, true));
+    if (!program) return;
     const auto at = [this](const char* n) { return glGetUniformLocation(program, n); };
     viewProj = at("u_ViewProj"), model = at("u_Model"), normalMatrix = at("u_NormalMatrix");
     color = at("u_Color"), emission = at("u_Emission"), mode = at("u_Mode"), flicker = at("u_Flicker");

@@ -36,6 +36,9 @@ private:
     GLuint program = 0;
 };
 
+// Compiles and links a program from its two sources; 0 (with the reason logged) when either fails.
+[[nodiscard]] GLuint LinkGlProgram(const std::string& vertexSource, const std::string& fragmentSource);
+
 // Shading paths of the program's `u_Mode`.
 enum class ShadingMode : int { Lit = 0, Unlit = 1, WallFade = 2, Particle = 3 };
 

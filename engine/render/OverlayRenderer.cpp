@@ -40,23 +40,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const std::string& source) {
-    const GLuint s = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(s, 1, &text, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[1024];
-        glGetShaderInfoLog(s, sizeof info, nullptr, info);
-        Log::Error("Interface shader does not compile: {}", info);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 }  // namespace
 
 std::string OverlayRenderer::Source(GlslDialect dialect, bool fragment) {
@@ -66,23 +49,8 @@ std::string OverlayRenderer::Source(GlslDialect dialect, bool fragment) {
 }
 
 OverlayRenderer::OverlayRenderer(GlslDialect dialect) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, Source(dialect, false));
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, Source(dialect, true));
-    if (!vs || !fs) return;
-    program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        Log::Error("Interface shader does not link");
-        glDeleteProgram(program);
-        program = 0;
-        return;
-    }
+    program = LinkGlProgram(Source(dialect, false), Source(dialect, true));
+    if (!program) return;
     screenSize = glGetUniformLocation(program, "u_Screen");
     greyscale = glGetUniformLocation(program, "u_Greyscale");
     sampler = glGetUniformLocation(program, "u_Texture");

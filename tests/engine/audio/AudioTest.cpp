@@ -10,7 +10,10 @@
 #include "engine/audio/AudioCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TestWorld.h"
+
+using testing_support::ScopedEnv;
 
 namespace {
 
@@ -19,25 +22,6 @@ using eng::AudioCatalog;
 using eng::AudioGroup;
 
 const std::filesystem::path kAudioDir = std::filesystem::path(PRANKSTER_ASSETS_DIR) / "audio";
-
-// Sets an environment variable for the test's lifetime and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : key(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (previous) ::setenv(key, previous->c_str(), 1);
-        else ::unsetenv(key);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* key;
-    std::optional<std::string> previous;
-};
 
 class AudioTest : public testing_support::TestWorld {
 protected:

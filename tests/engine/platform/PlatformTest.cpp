@@ -6,32 +6,16 @@
 #include "engine/platform/PersistentFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TestWorld.h"
+
+using testing_support::ScopedEnv;
 
 namespace {
 
 using eng::PersistentFolder;
 using eng::Platform;
 
-// Sets (or with null, removes) environment variables for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : key(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (previous) ::setenv(key, previous->c_str(), 1);
-        else ::unsetenv(key);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* key;
-    std::optional<std::string> previous;
-};
 
 class PlatformTest : public testing_support::TestWorld {
 protected:
