@@ -1,5 +1,7 @@
 #include "game/data/GameAssetsManager.h"
 
+#include "game/characters/BaseBotAnimation.h"
+
 #include <array>
 #include <utility>
 
@@ -23,7 +25,9 @@ const bool registered = eng::ComponentRegistry::Register<GameAssetsManager>("Gam
         .Field("anim_PlayerPickHigh", &GameAssetsManager::anim_PlayerPickHigh)
         .Field("anim_PlayerPickLow", &GameAssetsManager::anim_PlayerPickLow)
         .Field("footStep", &GameAssetsManager::footStep)
-        .Field("footStepEnemy", &GameAssetsManager::footStepEnemy);
+        .Field("footStepEnemy", &GameAssetsManager::footStepEnemy)
+        .Field("PetControllers", &GameAssetsManager::PetControllers)
+        .Field("ColorByRarity", &GameAssetsManager::ColorByRarity);
 });
 
 // The items that stand for a character model, by the name their models carry.
@@ -107,5 +111,26 @@ namespace game {
 std::vector<SkinData> GameAssetsManager::GetAvailablePlayerSkin() const { return NotOwned(ActiveSkinPlayer); }
 
 std::vector<SkinData> GameAssetsManager::GetAvailablePetSkin() const { return NotOwned(ActiveSkinPlayerPet); }
+
+}  // namespace game
+
+namespace game {
+
+eng::GameObject* GameAssetsManager::GetPetController(ItemID id) const {
+    const BaseBotAnimation* fallback = nullptr;
+    for (const auto& ref : PetControllers) {
+        const BaseBotAnimation* controller = ref.Get();
+        if (!controller) continue;
+        if (controller->skinID == id) return &controller->gameObject();
+        if (!fallback && controller->skinID == ItemID::None) fallback = controller;
+    }
+    return fallback ? &fallback->gameObject() : nullptr;
+}
+
+glm::vec4 GameAssetsManager::GetColorRarity(Rarity rarity) const {
+    for (const RarityColor& entry : ColorByRarity)
+        if (entry.rarity == rarity) return entry.col;
+    return glm::vec4(0.f);
+}
 
 }  // namespace game

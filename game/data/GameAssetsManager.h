@@ -3,16 +3,30 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/data/ItemID.h"
+#include "game/data/Rarity.h"
 #include "game/player/SkinData.h"
 
 namespace game {
 
+class BaseBotAnimation;
 class FootStepPathRenderer;
+
+// The colour a rarity is shown in.
+struct RarityColor {
+    Rarity rarity = Rarity::None;
+    glm::vec4 col{0.f};
+    static void Describe(eng::FieldBuilder<RarityColor, RarityColor>& f) {
+        f.Field("rarity", &RarityColor::rarity).Field("col", &RarityColor::col);
+    }
+};
 
 // The catalogue of character models, offered skins, fallback animation clips and shared effects,
 // authored in assets/Resources/Managers/GameAssetsManager.json and loaded on first use. Read-only:
@@ -36,6 +50,12 @@ public:
     // not a character model.
     [[nodiscard]] static std::string_view SkinName(ItemID skinType);
 
+    // Pets: the controller template for a pet skin, else the default one (skin None); none when
+    // neither is authored.
+    [[nodiscard]] eng::GameObject* GetPetController(ItemID id) const;
+    // The colour of the first entry for `rarity`, fully transparent black when there is none.
+    [[nodiscard]] glm::vec4 GetColorRarity(Rarity rarity) const;
+
     std::vector<eng::Ref<eng::GameObject>> Skins;
     std::vector<SkinData> ActiveSkinPlayer;
     std::vector<SkinData> ActiveSkinPlayerPet;
@@ -51,6 +71,8 @@ public:
     // Footprint trails: the tutorial's and the AI characters'.
     eng::Ref<FootStepPathRenderer> footStep;
     eng::Ref<FootStepPathRenderer> footStepEnemy;
+    std::vector<eng::Ref<BaseBotAnimation>> PetControllers;
+    std::vector<RarityColor> ColorByRarity;
 
 private:
     static inline eng::Ref<GameAssetsManager> instance{};
