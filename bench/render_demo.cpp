@@ -14,6 +14,7 @@
 #include "engine/app/demos/UiDemo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void DemoFrames(benchmark::State& state, void (*build)(eng::App&)) {
         state.counters["cpu_ms_per_frame"] =
             (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(std::max<int64_t>(1, state.iterations()));
         state.counters["draws"] = window.renderer()->drawCallsLastFrame();
+        state.counters["ui_batches"] = static_cast<double>(eng::UiSystem::DrawList().commands.size());
     }
 }
 

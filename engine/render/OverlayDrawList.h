@@ -30,6 +30,9 @@ struct OverlayCommand {
     uint32_t indexCount = 0;
     glm::vec4 clip{0, 0, 0, 0};  // x, y, width, height in pixels; zero size: no clipping
     bool greyscale = false;
+    // Every vertex fully opaque and no texture: drawn without blending, which is much cheaper on
+    // software rasterisers.
+    bool opaque = true;
 };
 
 // 2D triangles drawn over the 3D scene, in order (the interface). Built by the UI layer each frame.

@@ -150,6 +150,10 @@ void OverlayRenderer::Render(const OverlayDrawList& list, int width, int height)
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        if (cmd.opaque)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
         const GLuint id = Texture(cmd.texture);
         glBindTexture(GL_TEXTURE_2D, id);
         glUniform1i(textured, id != white ? 1 : 0);

@@ -16,12 +16,15 @@ void UiBuilder::Begin(const std::shared_ptr<const OverlayTexture>& texture, bool
     cmd.greyscale = greyscale;
     cmd.clip = clip;
     cmd.firstIndex = static_cast<uint32_t>(out.indices.size());
+    cmd.opaque = texture == nullptr;
     out.commands.push_back(cmd);
 }
 
 uint32_t UiBuilder::Vertex(const glm::mat3& toCanvas, glm::vec2 p, glm::vec2 uv, const glm::vec4& color) {
     const glm::vec2 c = glm::vec2(toCanvas * glm::vec3(p, 1.f)) * scale;
-    out.vertices.push_back({c, uv, glm::vec4(glm::vec3(color), color.a * alpha)});
+    const float a = color.a * alpha;
+    if (a < 1.f) out.commands.back().opaque = false;
+    out.vertices.push_back({c, uv, glm::vec4(glm::vec3(color), a)});
     return static_cast<uint32_t>(out.vertices.size() - 1);
 }
 
