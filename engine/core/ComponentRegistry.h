@@ -290,4 +290,22 @@ struct FieldCodec<R, std::enable_if_t<IsRecord<R>::value>> {
     }
 };
 
+// A shared record (several owners may hold the same one, by identity): authored inline like a
+// plain record, copied deeply so a copied tree never shares records with its original.
+template <typename R>
+struct FieldCodec<std::shared_ptr<R>, std::enable_if_t<IsRecord<R>::value>> {
+    static void Copy(std::shared_ptr<R>& d, const std::shared_ptr<R>& s, const CloneMap& map) {
+        if (!s) return d.reset();
+        d = std::make_shared<R>();
+        FieldCodec<R>::Copy(*d, *s, map);
+    }
+    static bool Load(const nlohmann::json& j, std::shared_ptr<R>& out, const LoadContext& ctx, std::string& error) {
+        if (j.is_null()) return out.reset(), true;
+        auto record = std::make_shared<R>();
+        if (!FieldCodec<R>::Load(j, *record, ctx, error)) return false;
+        out = std::move(record);
+        return true;
+    }
+};
+
 }  // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/characters/AnimationClipName.h"
+#include "game/characters/Task.h"
+
+namespace game {
+
+// Selects the body a pet task runs.
+enum class PetTaskType : int32_t {
+    PetGoto = 0,
+    PetFollowOther = 1,
+    PetAttack = 2,
+    DogSua = 3,
+    PetPickTool = 4,
+    OperaKingRotate = 5,
+    OperaKingMove = 6,
+    OperaKingPlayerMove = 7,
+    EnemyCameraDisable = 8,
+    EnemyCameraIdle = 9,
+    EnemyCameraRotate = 10,
+    DogCanPlayer = 11,
+};
+
+// A task of a character other than the enemy (pets, the guard dog, security cameras, the second
+// mode's characters): which body it runs, the clip it plays, the speed it moves at and the points
+// it uses. Records are authored on the character's skin or built by their owners. The bodies come
+// with the characters that use them; until then a record runs the base task's one-frame body.
+class PetTask : public Task {
+public:
+    PetTask() = default;
+    PetTask(AnimationClipName clip, PetTaskType type, TaskLoop taskLoop, TaskPriority taskPriority, Speed moveSpeed,
+            std::vector<glm::vec3> points);
+
+    PetTaskType TaskType = PetTaskType::PetGoto;
+    AnimationClipName animationName = AnimationClipName::Angry;
+    Speed speed = Speed::Walk;
+    std::vector<glm::vec3> paths;
+
+    static void Describe(eng::FieldBuilder<PetTask, PetTask>& f);
+};
+
+}  // namespace game
