@@ -8,10 +8,12 @@
 
 namespace eng {
 
-// An RGBA8 picture held on the CPU; the GL backend uploads it again whenever `version` changes.
+// A picture held on the CPU: RGBA8, or one coverage byte per pixel for glyph atlases (drawn in the
+// vertex colour). The GL backend uploads it again whenever `version` changes.
 struct OverlayTexture {
     int width = 0;
     int height = 0;
+    int channels = 4;  // 4: RGBA; 1: coverage only
     std::vector<uint8_t> rgba;
     uint64_t version = 1;
     std::string name;

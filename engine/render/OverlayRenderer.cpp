@@ -27,11 +27,13 @@ in vec2 v_Uv;
 in vec4 v_Color;
 uniform sampler2D u_Texture;
 uniform int u_Greyscale;
-uniform int u_Textured;
+uniform int u_Textured;  // 0 plain colour, 1 RGBA picture, 2 coverage (glyphs)
 out vec4 o_Color;
 void main() {
     // Plain panels are most of the interface's pixels; they skip the texture fetch.
-    vec4 c = u_Textured != 0 ? texture(u_Texture, v_Uv) * v_Color : v_Color;
+    vec4 c = v_Color;
+    if (u_Textured == 1) c *= texture(u_Texture, v_Uv);
+    else if (u_Textured == 2) c.a *= texture(u_Texture, v_Uv).r;
     if (u_Greyscale != 0) {
         float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
         c.rgb = vec3(g);
@@ -88,7 +90,9 @@ OverlayRenderer::~OverlayRenderer() {
 
 GLuint OverlayRenderer::Texture(const std::shared_ptr<const OverlayTexture>& texture) {
     if (!texture || texture->width <= 0 || texture->height <= 0 ||
-        texture->rgba.size() < static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height) * 4)
+        (texture->channels != 1 && texture->channels != 4) ||
+        texture->rgba.size() < static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height) *
+                                   static_cast<size_t>(texture->channels))
         return white;
     TextureEntry& entry = textures[texture.get()];
     if (entry.owner.lock() != texture) {
@@ -101,8 +105,9 @@ GLuint OverlayRenderer::Texture(const std::shared_ptr<const OverlayTexture>& tex
     glBindTexture(GL_TEXTURE_2D, entry.id);
     if (entry.version != texture->version) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture->rgba.data());
+        const bool coverage = texture->channels == 1;
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture->width, texture->height, 0,
+                     coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture->rgba.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -156,7 +161,7 @@ void OverlayRenderer::Render(const OverlayDrawList& list, int width, int height)
             glEnable(GL_BLEND);
         const GLuint id = Texture(cmd.texture);
         glBindTexture(GL_TEXTURE_2D, id);
-        glUniform1i(textured, id != white ? 1 : 0);
+        glUniform1i(textured, id == white ? 0 : cmd.texture->channels == 1 ? 2 : 1);
         glUniform1i(greyscale, cmd.greyscale ? 1 : 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));

@@ -3,6 +3,7 @@
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -65,14 +66,12 @@ Font::Font(const std::string& file) {
     tex->width = kAtlasSize;
     tex->height = kAtlasSize;
     tex->name = file;
-    tex->rgba.resize(alpha.size() * 4);
+    // Coverage only: a quarter of the memory to sample per glyph pixel.
+    tex->channels = 1;
+    tex->rgba.resize(alpha.size());
     for (int y = 0; y < kAtlasSize; ++y) {
-        for (int x = 0; x < kAtlasSize; ++x) {
-            const size_t src = static_cast<size_t>(kAtlasSize - 1 - y) * kAtlasSize + static_cast<size_t>(x);
-            const size_t dst = (static_cast<size_t>(y) * kAtlasSize + static_cast<size_t>(x)) * 4;
-            tex->rgba[dst] = tex->rgba[dst + 1] = tex->rgba[dst + 2] = 255;
-            tex->rgba[dst + 3] = alpha[src];
-        }
+        const auto* src = alpha.data() + static_cast<size_t>(kAtlasSize - 1 - y) * kAtlasSize;
+        std::copy(src, src + kAtlasSize, tex->rgba.data() + static_cast<size_t>(y) * kAtlasSize);
     }
     texture = tex;
 }
