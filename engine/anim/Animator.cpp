@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -17,10 +18,6 @@ const bool registered = ComponentRegistry::Register<Animator>("Animator", [](aut
         "speed", &Animator::speed);
 });
 
-std::vector<Animator*>& Live() {
-    static std::vector<Animator*> live;
-    return live;
-}
 
 float WrapTime(float t, float length, bool loop) {
     if (length <= 0.f) return 0.f;
@@ -55,16 +52,19 @@ void Animator::ResetLayers() {
 
 // An animator can die without being disabled first (its world torn down), so it also leaves the
 // list of live animators here.
-Animator::~Animator() { std::erase(Live(), this); }
+Animator::~Animator() { LiveList<Animator>::Remove(this); }
 
-void Animator::OnEnable() { Live().push_back(this); }
+void Animator::OnEnable() { LiveList<Animator>::Add(this); }
 
-void Animator::OnDisable() { std::erase(Live(), this); }
+void Animator::OnDisable() { LiveList<Animator>::Remove(this); }
 
 void Animator::UpdateAll() {
-    const std::vector<Animator*> snapshot = Live();
-    for (Animator* a : snapshot)
-        if (std::find(Live().begin(), Live().end(), a) != Live().end())
+    // An animated track may switch another animator's object off mid-walk: walk handles, skip
+    // the ones that left.
+    static std::vector<Ref<Animator>> snapshot;
+    snapshot.assign(LiveList<Animator>::All().begin(), LiveList<Animator>::All().end());
+    for (const Ref<Animator>& ref : snapshot)
+        if (Animator* a = ref.Get(); a && a->liveListIndex >= 0)
             a->Evaluate(a->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 

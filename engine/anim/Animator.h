@@ -57,6 +57,8 @@ public:
     void Evaluate(float dt);
     static void UpdateAll();
 
+    int liveListIndex = -1;
+
 private:
     struct LayerRun {
         int state = -1;

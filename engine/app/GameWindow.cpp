@@ -4,14 +4,8 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
-#if __has_include("engine/ui/UiSystem.h")
-#include "engine/ui/UiSystem.h"
-#define PRANKSTER_HAS_UI 1
-#endif
-#if __has_include("engine/input/Input.h")
 #include "engine/input/Input.h"
-#define PRANKSTER_HAS_INPUT 1
-#endif
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 namespace {
@@ -42,12 +36,8 @@ bool GameWindow::Open(const Window::Options& options) {
 
 void GameWindow::Draw() {
     const int w = win.drawableWidth(), h = win.drawableHeight();
-#ifdef PRANKSTER_HAS_UI
     // The interface's layout and draw list are built in the App's render phase; this draws them.
     gl->Render(w, h, [this, w, h] { overlay->Render(UiSystem::DrawList(), w, h); });
-#else
-    gl->Render(w, h);
-#endif
 }
 
 void GameWindow::PumpEvents() {
@@ -55,9 +45,7 @@ void GameWindow::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         win.HandleEvent(event);
         if (event.type == SDL_QUIT) app.Quit();
-#ifdef PRANKSTER_HAS_INPUT
         Input::HandleSdlEvent(event);
-#endif
     }
 }
 

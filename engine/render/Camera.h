@@ -55,7 +55,7 @@ public:
     // Drawn after the interface instead of before it (a character shown over a shop popup).
     bool drawOverInterface = false;
 
-    int renderListIndex = -1;
+    int liveListIndex = -1;
 };
 
 }  // namespace eng

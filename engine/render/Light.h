@@ -26,7 +26,7 @@ public:
     glm::vec3 color{1.f, 0.96f, 0.9f};
     float intensity = 1.f;
 
-    int renderListIndex = -1;
+    int liveListIndex = -1;
 
 private:
     static constexpr glm::vec3 kDefaultAmbient{0.4f, 0.4f, 0.45f};

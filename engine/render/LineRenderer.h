@@ -31,7 +31,7 @@ public:
     bool useWorldSpace = true;
     bool loop = false;
 
-    int renderListIndex = -1;
+    int liveListIndex = -1;
 };
 
 }  // namespace eng

@@ -27,7 +27,7 @@ public:
     std::vector<MaterialPtr> sharedMaterials;
     bool visible = true;  // drawn; collisions and logic are unaffected
 
-    int renderListIndex = -1;
+    int liveListIndex = -1;
 
 private:
     void MakeInstances();

@@ -61,7 +61,7 @@ public:
     int maxParticles = 500;
     float spreadAngle = 180.f;
 
-    int renderListIndex = -1;
+    int liveListIndex = -1;
 
 private:
     glm::vec3 RandomDirection();

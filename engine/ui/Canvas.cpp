@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 
@@ -42,6 +43,10 @@ float Canvas::scaleFactor() const {
 glm::vec2 Canvas::size() const {
     return glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / scaleFactor();
 }
+
+Canvas::~Canvas() { LiveList<Canvas>::Remove(this); }
+void Canvas::OnEnable() { LiveList<Canvas>::Add(this); }
+void Canvas::OnDisable() { LiveList<Canvas>::Remove(this); }
 
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();

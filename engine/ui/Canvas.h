@@ -7,7 +7,7 @@ namespace eng {
 
 // Root of an interface tree, drawn over the 3D view. The scaler maps screen pixels to canvas
 // units: with referenceResolution 720x1280 and match 0 (width) a 1440-pixel-wide screen has a scale
-// factor of 2. Canvases draw in sortingOrder, then in creation order.
+// factor of 2. Canvases draw in sortingOrder, then in the order they were enabled.
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
@@ -20,7 +20,12 @@ public:
     // Canvas size in canvas units.
     [[nodiscard]] glm::vec2 size() const;
 
+    ~Canvas() override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int liveListIndex = -1;
 
     [[nodiscard]] static float ScaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match);
 };

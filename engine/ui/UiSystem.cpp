@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
@@ -64,11 +65,10 @@ void UiSystem::Reset() {
 void UiSystem::BuildFrame() {
     List().Clear();
     Hits<Hit>().clear();
-    World* world = World::CurrentOrNull();
-    if (!world) return;
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : world->FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && !c->transform().parent()) canvases.push_back(c);
+    static std::vector<Canvas*> canvases;
+    canvases.clear();
+    for (Canvas* c : LiveList<Canvas>::All())
+        if (!c->transform().parent()) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases) LayoutCanvas(*c, c->scaleFactor());

@@ -17,7 +17,7 @@ class RectTransform;
 // Lays out every active canvas, builds the frame's overlay draw list and routes pointers to the
 // interface before the game sees them.
 //
-// Drawing order: canvases by sortingOrder (then hierarchy order), inside a canvas parents before
+// Drawing order: canvases by sortingOrder (then the order they were enabled), inside a canvas parents before
 // children and siblings in order. Touches go to the topmost graphic under the pointer that is a
 // raycast target, inside its masks, and not under a CanvasGroup that does not block raycasts;
 // inactive objects and disabled graphics are never hit. The event then goes to the nearest handler

@@ -1,9 +1,8 @@
 #include "engine/app/demos/RenderDemo.h"
 
-#include <filesystem>
-
 #include "engine/app/App.h"
 #include "engine/app/demos/RenderDemoDriver.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -17,10 +16,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#if __has_include("engine/audio/Audio.h")
-#include "engine/audio/Audio.h"
-#define PRANKSTER_HAS_AUDIO 1
-#endif
 
 namespace eng {
 namespace {
@@ -269,22 +264,14 @@ void Interface() {
     panel.AddComponent<Image>().color = RenderDemo::kPanelColor;
 }
 
-void PlayMusic([[maybe_unused]] App& app) {
-#ifdef PRANKSTER_HAS_AUDIO
-    if (!Audio::IsInitialised()) {
-        AudioSettings settings;
-        settings.headless = app.options().headless;
-        settings.audioDir = std::filesystem::path(app.options().assetsDir) / "audio";
-        Audio::Init(settings);
-        app.AddShutdownHook([] { Audio::Shutdown(); });
-    }
+// The App has opened the audio output already (without a device when headless).
+void PlayMusic() {
     if (auto clip = Audio::LoadClip("music_game_main")) Audio::PlayMusic(*clip, true, 0.6f);
-#endif
 }
 
 }  // namespace
 
-void RenderDemo::Build(App& app) {
+void RenderDemo::Build(App& /*app*/) {
     GameObject& lightObject = GameObject::Create("Sun");
     lightObject.transform().SetEulerAngles(kLightEuler);
     Light& light = lightObject.AddComponent<Light>();
@@ -307,7 +294,7 @@ void RenderDemo::Build(App& app) {
     Props();
     Effects(driver);
     Interface();
-    PlayMusic(app);
+    PlayMusic();
     Log::Info("Render demo: {} mesh renderers", RenderList<MeshRenderer>::All().size());
 }
 

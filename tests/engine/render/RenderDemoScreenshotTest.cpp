@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stb_image.h>
-
 #include <cstdlib>
 #include <memory>
 
@@ -9,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "tests/support/OffscreenShot.h"
 #include "tests/support/TestWorld.h"
 
 using testing_support::TempDir;
@@ -20,18 +19,6 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 // Frame 160 is 2.67 s in: the walker stands deep in the back room, behind the partition.
 constexpr int kFrames = 160;
-
-struct Image {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels{nullptr, &stbi_image_free};
-    [[nodiscard]] glm::ivec3 At(glm::vec2 viewport) const {
-        // Viewport y runs up from the bottom; image rows run down from the top.
-        const int x = std::clamp(static_cast<int>(viewport.x * float(width)), 0, width - 1);
-        const int y = std::clamp(static_cast<int>((1.f - viewport.y) * float(height)), 0, height - 1);
-        const unsigned char* p = pixels.get() + (static_cast<size_t>(y) * size_t(width) + size_t(x)) * 4u;
-        return glm::ivec3(p[0], p[1], p[2]);
-    }
-};
 
 glm::ivec3 Bytes(glm::vec3 c) { return glm::ivec3(glm::round(glm::clamp(c, 0.f, 1.f) * 255.f)); }
 
@@ -55,35 +42,26 @@ protected:
         TestWorld::TearDown();
     }
     // `env` picks the GL flavour: desktop 3.3 core by default, GLES 3 with PRANKSTER_GLES=1.
-    [[nodiscard]] Image Shoot(const std::string& env, int& status) const {
-        const auto shot = dir.path() / "demo.png";
-        std::filesystem::remove(shot);
-        const std::string command = env + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" +
-                                    PRANKSTER_SOURCE_DIR + "/tests/lsan.supp:print_suppressions=0 '" +
-                                    PRANKSTER_EXECUTABLE + "' --demo render --window " + std::to_string(kWidth) + "x" +
-                                    std::to_string(kHeight) + " --frames " + std::to_string(kFrames) + " --data-dir '" +
-                                    dir.path().string() + "' --screenshot '" + shot.string() + "' > '" +
-                                    (dir.path() / "log.txt").string() + "' 2>&1";
-        status = std::system(command.c_str());
-        Image image;
-        int channels = 0;
-        image.pixels.reset(stbi_load(shot.c_str(), &image.width, &image.height, &channels, 4));
-        return image;
+    [[nodiscard]] testing_support::OffscreenRun Shoot(const std::string& env) const {
+        return testing_support::RunOffscreen(PRANKSTER_EXECUTABLE, PRANKSTER_SOURCE_DIR,
+                                             "--demo render --window " + std::to_string(kWidth) + "x" +
+                                                 std::to_string(kHeight) + " --frames " + std::to_string(kFrames),
+                                             dir.path(), env);
     }
-    void CheckPixels(const Image& image) const;
+    void CheckPixels(const testing_support::PngImage& image) const;
 
     TempDir dir;
 };
 
-void RenderDemoScreenshotTest::CheckPixels(const Image& image) const {
-    ASSERT_TRUE(image.pixels) << "no PNG was written";
+void RenderDemoScreenshotTest::CheckPixels(const testing_support::PngImage& image) const {
+    ASSERT_FALSE(image.empty()) << "no PNG was written";
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
     const eng::Camera* cam = eng::Camera::main();
     ASSERT_NE(cam, nullptr);
 
     // Above the back wall the camera sees nothing but its background colour.
-    ExpectColour(image.At({0.02f, 0.97f}), Bytes(glm::vec3(eng::RenderDemo::kBackground)), 1, "background");
+    ExpectColour(image.AtViewport({0.02f, 0.97f}), Bytes(glm::vec3(eng::RenderDemo::kBackground)), 1, "background");
 
     // The red crate's top face, lit by the sun from its angle plus the ambient light.
     const glm::vec3 sun = eng::Transform::Euler(eng::RenderDemo::kLightEuler) * glm::vec3(0, 0, 1);
@@ -91,14 +69,14 @@ void RenderDemoScreenshotTest::CheckPixels(const Image& image) const {
     const glm::vec3 lit = glm::vec3(eng::RenderDemo::kCrateColor) *
                           (eng::RenderDemo::kAmbient + eng::RenderDemo::kLightColor * diffuse);
     const glm::vec3 top = eng::RenderDemo::kCratePosition + glm::vec3(0, eng::RenderDemo::kCrateSize / 2, 0);
-    ExpectColour(image.At(glm::vec2(cam->WorldToViewportPoint(top))), Bytes(lit), 3, "crate top");
+    ExpectColour(image.AtViewport(glm::vec2(cam->WorldToViewportPoint(top))), Bytes(lit), 3, "crate top");
 
     // The interface panel fills the corner rectangle, and the preview camera draws its character,
     // unlit, over it in the middle.
     const glm::vec4 r = eng::RenderDemo::kPreviewRect;
-    ExpectColour(image.At({r.x + r.z / 2, r.y + r.w / 2}), Bytes(glm::vec3(eng::RenderDemo::kPreviewColor)), 1,
+    ExpectColour(image.AtViewport({r.x + r.z / 2, r.y + r.w / 2}), Bytes(glm::vec3(eng::RenderDemo::kPreviewColor)), 1,
                  "preview character");
-    ExpectColour(image.At({r.x + r.z * 0.1f, r.y + r.w * 0.1f}), Bytes(glm::vec3(eng::RenderDemo::kPanelColor)), 1,
+    ExpectColour(image.AtViewport({r.x + r.z * 0.1f, r.y + r.w * 0.1f}), Bytes(glm::vec3(eng::RenderDemo::kPanelColor)), 1,
                  "interface panel");
 
     // The partition stands between the camera and the walker, so it is see-through: what shows is
@@ -107,7 +85,7 @@ void RenderDemoScreenshotTest::CheckPixels(const Image& image) const {
     const glm::vec3 wallLit = glm::vec3(0.8f, 0.72f, 0.62f) *
                               (eng::RenderDemo::kAmbient +
                                eng::RenderDemo::kLightColor * std::max(0.f, glm::dot(glm::vec3(0, 0, -1), -sun)));
-    const glm::ivec3 seen = image.At(glm::vec2(cam->WorldToViewportPoint(wallFace)));
+    const glm::ivec3 seen = image.AtViewport(glm::vec2(cam->WorldToViewportPoint(wallFace)));
     const glm::ivec3 opaque = Bytes(wallLit);
     const int difference = std::abs(seen.x - opaque.x) + std::abs(seen.y - opaque.y) + std::abs(seen.z - opaque.z);
     EXPECT_GT(difference, 30) << "the partition looks opaque: (" << seen.x << ", " << seen.y << ", " << seen.z << ")";
@@ -116,10 +94,9 @@ void RenderDemoScreenshotTest::CheckPixels(const Image& image) const {
 TEST_F(RenderDemoScreenshotTest, KnownPixelsHaveTheSceneColoursOnDesktopGlAndGles) {
     for (const char* env : {"PRANKSTER_GLES=0", "PRANKSTER_GLES=1"}) {
         SCOPED_TRACE(env);
-        int status = -1;
-        const Image image = Shoot(env, status);
-        ASSERT_EQ(status, 0) << "prankster failed; its log is " << (dir.path() / "log.txt");
-        CheckPixels(image);
+        const auto run = Shoot(env);
+        ASSERT_EQ(run.status, 0) << "prankster failed; its log is " << (dir.path() / "log.txt");
+        CheckPixels(run.image);
     }
 }
 
