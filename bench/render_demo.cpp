@@ -1,11 +1,14 @@
-// Frames per second of `prankster --demo render` and `--demo ui` drawn offscreen at 1280x720: the
-// whole frame (game tick, draw, swap, and waiting for the GPU to finish). Run it pinned to two cores:
+// Frames per second of `prankster --demo render` and `--demo ui` drawn offscreen at 1280x720: game
+// tick, draw and swap, as the game's loop runs them (and, in the "Finished" runs, waiting for the
+// driver to finish each frame before the next starts). Run it pinned to two cores:
 //   taskset -c 0,1 ./bench_render_demo
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/app/App.h"
@@ -26,7 +29,12 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void DemoFrames(benchmark::State& state, void (*build)(eng::App&)) {
+// How a frame ends. The game's own loop only swaps, so the driver rasterises one frame while the
+// next one's game work and draw calls are made; finishing every frame measures the frame's whole
+// latency with nothing overlapped.
+enum class FrameEnd { Swap, Finish };
+
+void DemoFrames(benchmark::State& state, void (*build)(eng::App&), FrameEnd end) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
@@ -45,11 +53,15 @@ void DemoFrames(benchmark::State& state, void (*build)(eng::App&)) {
         for (int i = 0; i < 30; ++i) window.Frame(1.f / 60.f);
         glFinish();
         const double cpuBefore = ProcessCpuSeconds();
+        const auto started = std::chrono::steady_clock::now();
         for (auto _ : state) {
             window.Frame(1.f / 60.f);
-            glFinish();
+            if (end == FrameEnd::Finish) glFinish();
         }
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        // Frames still queued in the driver count: the rate is taken once all of them are drawn.
+        glFinish();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        state.counters["fps"] = static_cast<double>(state.iterations()) / std::max(seconds, 1e-9);
         // On a loaded machine the frame rate reads low; the CPU cost per frame does not. Two free
         // cores give at most 2 / cpu_ms_per_frame frames per millisecond.
         state.counters["cpu_ms_per_frame"] =
@@ -59,12 +71,18 @@ void DemoFrames(benchmark::State& state, void (*build)(eng::App&)) {
     }
 }
 
-void BM_RenderDemoFrame(benchmark::State& state) { DemoFrames(state, &eng::RenderDemo::Build); }
-void BM_UiDemoFrame(benchmark::State& state) { DemoFrames(state, &eng::UiDemo::Build); }
+void BM_RenderDemoFrame(benchmark::State& state) { DemoFrames(state, &eng::RenderDemo::Build, FrameEnd::Swap); }
+void BM_UiDemoFrame(benchmark::State& state) { DemoFrames(state, &eng::UiDemo::Build, FrameEnd::Swap); }
+void BM_RenderDemoFrameFinished(benchmark::State& state) {
+    DemoFrames(state, &eng::RenderDemo::Build, FrameEnd::Finish);
+}
+void BM_UiDemoFrameFinished(benchmark::State& state) { DemoFrames(state, &eng::UiDemo::Build, FrameEnd::Finish); }
 
 }  // namespace
 
 BENCHMARK(BM_RenderDemoFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_UiDemoFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_RenderDemoFrameFinished)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_UiDemoFrameFinished)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 BENCHMARK_MAIN();

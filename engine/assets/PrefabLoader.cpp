@@ -58,6 +58,9 @@ public:
                     continue;
                 }
                 std::string error;
+                ctx.skipEntry = [this, &fieldPath](const std::string& where, const std::string& why) {
+                    Fail(fieldPath, where + ": " + why + " (entry left out)");
+                };
                 if (!field->load(it.value(), *p.component, ctx, error)) Fail(fieldPath, error);
             }
         }

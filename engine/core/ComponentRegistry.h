@@ -37,6 +37,13 @@ private:
 struct LoadContext {
     std::function<GameObject*(int localId)> byId;
     std::function<GameObject*(const std::string& assetPath)> byAsset;
+    // When set, a bad entry of a list field is reported here ("[3]" and the reason) and left out,
+    // so one broken catalogue entry does not cost the whole list. Only whole entries of the field's
+    // own list are left out: a bad part inside an entry (one of its prices) drops that entry, never
+    // just the part, which would leave a record that looks valid. Unset, a bad entry fails the field.
+    std::function<void(const std::string& where, const std::string& error)> skipEntry;
+    // How deep inside the field loading is; 0 at the field itself.
+    mutable int depth = 0;
 };
 
 // Reads and copies one serialised field type. Specialised below for the types authored data uses.
@@ -247,11 +254,21 @@ struct FieldCodec<std::vector<E>> {
     }
     static bool Load(const nlohmann::json& j, std::vector<E>& out, const LoadContext& ctx, std::string& error) {
         if (!j.is_array()) return error = "expected a list", false;
-        std::vector<E> items(j.size());
+        const bool skipBad = ctx.skipEntry && ctx.depth == 0;
+        std::vector<E> items;
+        items.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!FieldCodec<E>::Load(j[i], items[i], ctx, error)) {
-                error = "[" + std::to_string(i) + "]: " + error;
-                return false;
+            E item{};
+            ++ctx.depth;
+            const bool ok = FieldCodec<E>::Load(j[i], item, ctx, error);
+            --ctx.depth;
+            if (ok) {
+                items.push_back(std::move(item));
+            } else if (skipBad) {
+                ctx.skipEntry("[" + std::to_string(i) + "]", error);
+                error.clear();
+            } else {
+                return error = "[" + std::to_string(i) + "]: " + error, false;
             }
         }
         out = std::move(items);
@@ -281,10 +298,10 @@ struct FieldCodec<R, std::enable_if_t<IsRecord<R>::value>> {
             for (const auto& f : Fields())
                 if (f.name == it.key()) field = &f;
             if (!field) return error = "." + it.key() + ": unknown field", false;
-            if (!field->load(it.value(), out, ctx, error)) {
-                error = "." + it.key() + ": " + error;
-                return false;
-            }
+            ++ctx.depth;
+            const bool ok = field->load(it.value(), out, ctx, error);
+            --ctx.depth;
+            if (!ok) return error = "." + it.key() + ": " + error, false;
         }
         return true;
     }

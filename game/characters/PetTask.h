@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -26,15 +27,30 @@ enum class PetTaskType : int32_t {
     DogCanPlayer = 11,
 };
 
+class PetTaskCoroutine;
+
 // A task of a character other than the enemy (pets, the guard dog, security cameras, the second
 // mode's characters): which body it runs, the clip it plays, the speed it moves at and the points
-// it uses. Records are authored on the character's skin or built by their owners. The bodies come
-// with the characters that use them; until then a record runs the base task's one-frame body.
+// it uses. Records are authored on the character's skin or built by their owners. The behaviour
+// lives in a body (PetTaskCoroutine) made for the record's type on its first start; a copy of a
+// record starts without one.
 class PetTask : public Task {
 public:
     PetTask() = default;
     PetTask(AnimationClipName clip, PetTaskType type, TaskLoop taskLoop, TaskPriority taskPriority, Speed moveSpeed,
             std::vector<glm::vec3> points);
+
+    // Shows the cone when the task lets the character watch, then starts the body.
+    void StartTask() override;
+    [[nodiscard]] eng::Routine UpdateTask() override;
+    void DoneTask() override;
+    void StopTask() override;
+    // Drops the body; the next start makes a fresh one.
+    void DestroyTask() override;
+    [[nodiscard]] bool CanDetectOtherCharacter() const override;
+    // The body, made now if the record has none yet.
+    [[nodiscard]] PetTaskCoroutine& Body();
+    [[nodiscard]] bool HasBody() const { return static_cast<bool>(body.ptr); }
 
     PetTaskType TaskType = PetTaskType::PetGoto;
     AnimationClipName animationName = AnimationClipName::Angry;
@@ -42,6 +58,18 @@ public:
     std::vector<glm::vec3> paths;
 
     static void Describe(eng::FieldBuilder<PetTask, PetTask>& f);
+
+private:
+    const std::shared_ptr<PetTaskCoroutine>& SharedBody();
+
+    // A body serves exactly one record: copying a record leaves the copy without one.
+    struct BodySlot {
+        BodySlot() = default;
+        BodySlot(const BodySlot&) {}
+        BodySlot& operator=(const BodySlot&) { return *this; }
+        std::shared_ptr<PetTaskCoroutine> ptr;
+    };
+    BodySlot body;
 };
 
 }  // namespace game

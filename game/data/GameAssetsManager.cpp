@@ -18,6 +18,10 @@ const bool registered = eng::ComponentRegistry::Register<GameAssetsManager>("Gam
     f.Field("Skins", &GameAssetsManager::Skins)
         .Field("ActiveSkinPlayer", &GameAssetsManager::ActiveSkinPlayer)
         .Field("ActiveSkinPlayerPet", &GameAssetsManager::ActiveSkinPlayerPet)
+        .Field("highLightPrankTool", &GameAssetsManager::highLightPrankTool)
+        .Field("highLightBush", &GameAssetsManager::highLightBush)
+        .Field("highLightPrankObjective", &GameAssetsManager::highLightPrankObjective)
+        .Field("highLightVideo", &GameAssetsManager::highLightVideo)
         .Field("anim_EnemyTriggerDefault", &GameAssetsManager::anim_EnemyTriggerDefault)
         .Field("anim_EnemyFixDefault", &GameAssetsManager::anim_EnemyFixDefault)
         .Field("anim_PlayerSetupHigh", &GameAssetsManager::anim_PlayerSetupHigh)
@@ -26,8 +30,14 @@ const bool registered = eng::ComponentRegistry::Register<GameAssetsManager>("Gam
         .Field("anim_PlayerPickLow", &GameAssetsManager::anim_PlayerPickLow)
         .Field("footStep", &GameAssetsManager::footStep)
         .Field("footStepEnemy", &GameAssetsManager::footStepEnemy)
+        .Field("EffectTangHinh", &GameAssetsManager::EffectTangHinh)
+        .Field("EffectFastMove", &GameAssetsManager::EffectFastMove)
+        .Field("EffectFastHand", &GameAssetsManager::EffectFastHand)
+        .Field("EffectWin", &GameAssetsManager::EffectWin)
         .Field("PetControllers", &GameAssetsManager::PetControllers)
-        .Field("ColorByRarity", &GameAssetsManager::ColorByRarity);
+        .Field("ColorByRarity", &GameAssetsManager::ColorByRarity)
+        .Field("mat_ghost", &GameAssetsManager::mat_ghost)
+        .Field("LoadingScreenSprite", &GameAssetsManager::LoadingScreenSprite);
 });
 
 // The items that stand for a character model, by the name their models carry.

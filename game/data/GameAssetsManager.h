@@ -10,6 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Sprite.h"
 #include "game/data/ItemID.h"
 #include "game/data/Rarity.h"
 #include "game/player/SkinData.h"
@@ -28,9 +30,11 @@ struct RarityColor {
     }
 };
 
-// The catalogue of character models, offered skins, fallback animation clips and shared effects,
-// authored in assets/Resources/Managers/GameAssetsManager.json and loaded on first use. Read-only:
-// what the player owns lives with the item manager.
+// The catalogue of character models, offered skins, fallback animation clips, highlight markers,
+// booster and win effects and loading pictures, authored in
+// assets/Resources/Managers/GameAssetsManager.json and loaded on first use. Read-only: what the
+// player owns lives with the item manager. The markers and effects are prefab templates; callers
+// spawn copies of them from the object pool and never touch the templates themselves.
 class GameAssetsManager : public eng::Component {
 public:
     static constexpr const char* kResourcePath = "Managers/GameAssetsManager";
@@ -57,8 +61,16 @@ public:
     [[nodiscard]] glm::vec4 GetColorRarity(Rarity rarity) const;
 
     std::vector<eng::Ref<eng::GameObject>> Skins;
+    // Shop order. The first coin entry of `prices` is the coin price, the first ads entry the
+    // number of rewarded videos; the pet list opens with the None record (going without a pet).
     std::vector<SkinData> ActiveSkinPlayer;
     std::vector<SkinData> ActiveSkinPlayerPet;
+
+    // Markers over tool bundles and hiding bushes; the other two are authored for later use.
+    eng::Ref<eng::GameObject> highLightPrankTool;
+    eng::Ref<eng::GameObject> highLightBush;
+    eng::Ref<eng::GameObject> highLightPrankObjective;
+    eng::Ref<eng::GameObject> highLightVideo;
 
     // Fallback clips of the canned animation starts.
     eng::ClipPtr anim_EnemyTriggerDefault;
@@ -71,8 +83,19 @@ public:
     // Footprint trails: the tutorial's and the AI characters'.
     eng::Ref<FootStepPathRenderer> footStep;
     eng::Ref<FootStepPathRenderer> footStepEnemy;
+    // Booster effects (invisibility, fast move, fast hands) and the win celebration: particle
+    // systems under one root each.
+    eng::Ref<eng::GameObject> EffectTangHinh;
+    eng::Ref<eng::GameObject> EffectFastMove;
+    eng::Ref<eng::GameObject> EffectFastHand;
+    eng::Ref<eng::GameObject> EffectWin;
+
     std::vector<eng::Ref<BaseBotAnimation>> PetControllers;
     std::vector<RarityColor> ColorByRarity;
+    // A see-through look for characters; authored, not yet worn by anything.
+    eng::MaterialPtr mat_ghost;
+    // Backgrounds of the splash and loading screens, one picked at random each time.
+    std::vector<eng::SpriteRef> LoadingScreenSprite;
 
 private:
     static inline eng::Ref<GameAssetsManager> instance{};

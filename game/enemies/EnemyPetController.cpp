@@ -4,9 +4,8 @@
 
 namespace game {
 namespace {
-const bool registered = eng::ComponentRegistry::Register<EnemyPetController>("EnemyPetController", [](auto& f) {
-    f.Field("stateMachine", &EnemyPetController::stateMachine);
-});
+const bool registered = eng::ComponentRegistry::Register<EnemyPetController>(
+    "EnemyPetController", [](auto& f) { f.template Base<BaseBotAnimation>(); });
 }
 
 void EnemyPetController::RunStateMachine() {

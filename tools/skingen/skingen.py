@@ -8,25 +8,24 @@ Outputs (all committed):
     assets/Resources/Anims/Human/*.json      clips shared by every human rig, and its controller
     assets/Resources/Anims/Defaults/*.json   fallback clips of the canned animation starts
     assets/Resources/Skins/*.json            one prefab per skin model
+    assets/Resources/Anims/<Animal>/*.json   clips and controller of each pet, the guard dog and the camera
     assets/Resources/Skins/FX/*.json         footprint trails
-    assets/Resources/Managers/GameAssetsManager.json
+    assets/Resources/Managers/GameAssetsManager.json   (its `Skins` list keeps hand-listed models)
+The pets, the guard dog and the security camera come from animals.py (rigs.py, pet_motions.py).
 """
 import json
 import os
 import sys
 
+# The generator's own modules sit beside it; no compiled copies of them in the source tree.
+sys.dont_write_bytecode = True
+import animals
+from parts import CLIP_NAMES, FACE, UPPER, Ids, bone, clip, controller, flash, geo, particles, pulse, r3
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
 CHECK = "--check" in sys.argv[1:]
 STALE = []
-
-# Every member of the action layer, in value order (the states are named after them).
-CLIP_NAMES = [
-    "Angry", "Fix", "Fixed", "Fixing", "Idle", "Pick", "Pointing", "Punish", "Ready", "Run", "Setup", "Trigger",
-    "TriggerEnd", "Use", "Wait", "Walk", "Win", "TriggerCamera", "DinhTrap", "Beaten", "DinhTrapSee", "Fear", "Sua",
-    "DanhHoi", "Sleep", "Empty", "HideStart", "HideEnd", "Happy", "CryRun", "BeatenByCat", "BeatenByParrot",
-    "BeatenByMonkey", "SkinPose", "DogCanPlayer",
-]
 
 HIPS_Y = 0.95
 P = {  # bone paths below the skin root
@@ -45,21 +44,18 @@ P = {  # bone paths below the skin root
 }
 
 
-def r3(v):
-    return [round(float(x), 4) for x in v]
-
-
 def write(rel, doc):
     path = os.path.join(RES, rel)
     text = json.dumps(doc, indent=1, sort_keys=False) + "\n"
+    try:
+        with open(path, encoding="utf-8") as f:
+            same = f.read() == text
+    except OSError:
+        same = False
+    if same:
+        return
     if CHECK:
-        try:
-            with open(path, encoding="utf-8") as f:
-                same = f.read() == text
-        except OSError:
-            same = False
-        if not same:
-            STALE.append(rel)
+        STALE.append(rel)
         return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -94,10 +90,6 @@ def swing(bone, length, amp, phase=0.0, axis=0, base=0.0, steps=4):
 
 def hold(bone, v, length):
     return rot(bone, [(0, v), (length, v)])
-
-
-def clip(name, length, tracks, loop=False):
-    return {"name": name, "length": length, "loop": loop, "tracks": tracks}
 
 
 def human_clips():
@@ -299,77 +291,7 @@ def default_clips(h):
     return d
 
 
-def controller():
-    clips = {}
-    for n in CLIP_NAMES:
-        if n == "Empty":
-            continue
-        # The real motions of the locomotion placeholders; action placeholders are still poses that
-        # skins override by name.
-        clips[n] = "Anims/Human/" + n if n in ("Idle", "Walk", "Run") else {"name": n, "length": 1.0, "tracks": []}
-    states = [{"name": "Empty"}]
-    for n in CLIP_NAMES:
-        if n == "Empty":
-            continue
-        s = {"name": n, "clip": n}
-        if n == "Setup":
-            s["speedParameter"] = "SetupClipSpeed"
-        states.append(s)
-    return {
-        "parameters": {"Movement": 0, "SetupClipSpeed": 1},
-        "clips": clips,
-        "layers": [
-            {"name": "Base Layer", "defaultState": "Locomotion", "states": [
-                {"name": "Locomotion", "blend": {"parameter": "Movement", "motions": [
-                    {"threshold": 0, "clip": "Idle"}, {"threshold": 1.3, "clip": "Walk"},
-                    {"threshold": 2, "clip": "Run"}]}}]},
-            {"name": "Action", "weight": 1, "defaultState": "Empty", "states": states},
-        ],
-    }
-
-
 # ---- models ------------------------------------------------------------------------------------
-
-class Ids:
-    def __init__(self):
-        self.next = 1
-        self.byName = {}
-
-    def new(self, name):
-        i = self.next
-        self.next += 1
-        self.byName[name] = i
-        return i
-
-
-def mat(color, emission=None):
-    m = {"shader": "Lit", "_Color": r3(color)}
-    if emission:
-        m["_EmissionColor"] = r3(emission)
-    return m
-
-
-def geo(ids, name, prim, pos, scale, color, rotation=None, active=True):
-    node = {"id": ids.new(name), "name": name, "position": r3(pos), "scale": r3(scale),
-            "components": [{"type": "MeshFilter", "fields": {"primitive": prim}},
-                           {"type": "MeshRenderer", "fields": {"materials": [mat(color)]}}]}
-    if rotation:
-        node["rotation"] = r3(rotation)
-    if not active:
-        node["active"] = False
-    return node
-
-
-def bone(ids, name, pos, children):
-    return {"id": ids.new(name), "name": name, "position": r3(pos), "children": children}
-
-
-def particles(ids, name, pos, start, end, count=24, speed=1.5, looping=False, rate=0.0, life=0.8, spread=60):
-    return {"id": ids.new(name), "name": name, "position": r3(pos), "components": [{"type": "ParticleSystem", "fields": {
-        "duration": 1.0, "looping": looping, "playOnAwake": False, "startLifetime": life, "startSpeed": speed,
-        "startSize": 0.12, "endSize": 0.03, "startColor": r3(start), "endColor": r3(end), "burstCount": count,
-        "emissionRate": rate, "spreadAngle": spread}}]}
-
 
 def accessory(ids, kind, color):
     if kind == "cap":
@@ -517,18 +439,6 @@ def info(name, audios=(), particles=(), renderers=(), start_on=(), start_off=(),
     return rec
 
 
-def flash(part, color, delay=0.0):
-    return {"ModType": 1, "renderer": part, "MaterialIndex": 0, "AttributeName": "_EmissionColor",
-            "delayNormalize": delay, "ColorSet": r3(color)}
-
-
-def pulse(part, attribute, keys, delay=0.0):
-    return {"ModType": 0, "renderer": part, "MaterialIndex": 0, "AttributeName": attribute,
-            "delayNormalize": delay, "AttributeCurve": [[t, v] for t, v in keys]}
-
-
-FACE, UPPER = 1, 2
-
 
 def common_infos(n):
     return [
@@ -625,7 +535,10 @@ def write_catalogue(skins):
         with open(path, encoding="utf-8") as f:
             doc = json.load(f)
     fields = next(c for c in doc["root"]["components"] if c["type"] == "GameAssetsManager").setdefault("fields", {})
-    fields["Skins"] = [{"asset": "Skins/" + s} for s in skins]
+    # Models listed by hand (the pets, the dog, the camera) stay, after the generated humans.
+    owned = ["Skins/" + s for s in skins]
+    kept = [e for e in fields.get("Skins", []) if not isinstance(e, dict) or e.get("asset") not in owned]
+    fields["Skins"] = [{"asset": a} for a in owned] + kept
     fields.setdefault("ActiveSkinPlayer", [{"SkinId": 6000 + i, "SkinName": "Timmy %d" % i} for i in range(11)])
     for name in ("EnemyTriggerDefault", "EnemyFixDefault", "PlayerSetupHigh", "PlayerSetupLow", "PlayerPickHigh",
                  "PlayerPickLow"):
@@ -639,7 +552,7 @@ def main():
     clips = human_clips()
     for name, c in clips.items():
         write("Anims/Human/%s.json" % name, c)
-    write("Anims/Human/HumanController.json", controller())
+    write("Anims/Human/HumanController.json", controller("Anims/Human"))
     for name, c in default_clips(clips).items():
         write("Anims/Defaults/%s.json" % name, c)
     skins = []
@@ -649,6 +562,8 @@ def main():
     for name, look in enemy_looks():
         write("Skins/%s.json" % name, model(name, look, enemy_infos, True))
         skins.append(name)
+    for rel, doc in animals.build():
+        write(rel, doc)
     write("Skins/FX/FootStep.json", footstep("FootStep", [1.0, 1.0, 1.0, 0.9]))
     write("Skins/FX/FootStepEnemy.json", footstep("FootStepEnemy", [1.0, 0.35, 0.3, 0.9]))
     write_catalogue(skins)

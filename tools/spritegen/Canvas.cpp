@@ -9,7 +9,10 @@ Color Color::Mix(Color other, float t) const {
     return {r + (other.r - r) * t, g + (other.g - g) * t, b + (other.b - b) * t, a + (other.a - a) * t};
 }
 
-Canvas::Canvas() : pixels(static_cast<size_t>(kSize * kSize), Color{0.f, 0.f, 0.f, 0.f}) {}
+Canvas::Canvas() : Canvas(kSize, kSize) {}
+
+Canvas::Canvas(int width, int height)
+    : w(width), h(height), pixels(static_cast<size_t>(width) * static_cast<size_t>(height), Color{0.f, 0.f, 0.f, 0.f}) {}
 
 void Canvas::Fill(const Shape& shape, Color color) {
     Fill(shape, [color](Vec2) { return color; });
@@ -20,8 +23,8 @@ void Canvas::Fill(const Shape& shape, const std::function<Color(Vec2)>& paint) {
     // further out than the block's half diagonal (plus the half-pixel edge) holds no paint at all.
     constexpr int kBlock = 8;
     constexpr float kReach = kBlock * 0.7072f + 0.5f;
-    for (int by = 0; by < kSize; by += kBlock) {
-        for (int bx = 0; bx < kSize; bx += kBlock) {
+    for (int by = 0; by < h; by += kBlock) {
+        for (int bx = 0; bx < w; bx += kBlock) {
             const Vec2 centre{static_cast<float>(bx + kBlock / 2), static_cast<float>(by + kBlock / 2)};
             if (shape(centre) > kReach) continue;
             for (int y = by; y < by + kBlock; ++y) {
@@ -36,8 +39,8 @@ void Canvas::Fill(const Shape& shape, const std::function<Color(Vec2)>& paint) {
 }
 
 void Canvas::Blend(int x, int y, Color color, float coverage) {
-    if (x < 0 || y < 0 || x >= kSize || y >= kSize) return;
-    Color& d = pixels[static_cast<size_t>(y * kSize + x)];
+    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    Color& d = pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
     const float sa = std::clamp(color.a * coverage, 0.f, 1.f);
     const float outA = sa + d.a * (1.f - sa);
     if (outA <= 0.f) return;

@@ -24,20 +24,26 @@ struct Color {
 // An opaque colour from its 0xRRGGBB value.
 [[nodiscard]] constexpr Color Rgb(uint32_t rgb) { return Color::Hex(rgb); }
 
-// One square picture being drawn: shapes are laid over each other with smooth edges, like paint.
+// One picture being drawn: shapes are laid over each other with smooth edges, like paint. Icons
+// are kSize squares; full-screen pictures give their own size.
 class Canvas {
 public:
     static constexpr int kSize = 128;
 
     Canvas();
+    Canvas(int width, int height);
     void Fill(const Shape& shape, Color color);
     // Fill where the colour changes across the shape (shading, gradients).
     void Fill(const Shape& shape, const std::function<Color(Vec2)>& paint);
     // Lays `color` over one pixel with the given coverage (0 none, 1 full).
     void Blend(int x, int y, Color color, float coverage);
     [[nodiscard]] std::vector<uint8_t> ToRgba8() const;
+    [[nodiscard]] int width() const { return w; }
+    [[nodiscard]] int height() const { return h; }
 
 private:
+    int w;
+    int h;
     std::vector<Color> pixels;
 };
 

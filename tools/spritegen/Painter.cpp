@@ -11,8 +11,9 @@ void Painter::Ink(const Shape& shape, Color fill, float outline) {
 
 void Painter::InkShaded(const Shape& shape, Color fill, float outline) {
     if (outline > 0.f) target.Fill(Sdf::Grow(shape, outline), kInk);
-    target.Fill(shape, [fill](Vec2 p) {
-        const float t = std::clamp(p.y / static_cast<float>(Canvas::kSize), 0.f, 1.f);
+    const float height = static_cast<float>(target.height());
+    target.Fill(shape, [fill, height](Vec2 p) {
+        const float t = std::clamp(p.y / height, 0.f, 1.f);
         return t < 0.5f ? fill.Lighter((0.5f - t) * 0.45f) : fill.Darker((t - 0.5f) * 0.4f);
     });
 }

@@ -9,6 +9,7 @@
 #include "tools/spritegen/EconomyArt.h"
 #include "tools/spritegen/FurnitureArt.h"
 #include "tools/spritegen/InterfaceArt.h"
+#include "tools/spritegen/LoadingArt.h"
 #include "tools/spritegen/PngFile.h"
 #include "tools/spritegen/ToolArt.h"
 #include "tools/spritegen/TrickArt.h"
@@ -24,11 +25,12 @@ SpriteList SpriteCatalog::All() {
     TrickArt::AddTo(list);
     CharacterArt::AddTo(list);
     InterfaceArt::AddTo(list);
+    LoadingArt::AddTo(list);
     return list;
 }
 
 std::vector<uint8_t> SpriteCatalog::Render(const SpriteEntry& entry, const GlyphFont& font) {
-    Canvas canvas;
+    Canvas canvas(entry.width, entry.height);
     Painter painter(canvas, font);
     entry.draw(painter);
     return canvas.ToRgba8();
@@ -54,7 +56,7 @@ bool SpriteCatalog::WriteAll(const std::string& outDir, const GlyphFont& font, s
         const fs::path path = fs::path(outDir) / entry.file;
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);
-        const auto png = PngFile::Encode(Render(entry, font), Canvas::kSize, Canvas::kSize);
+        const auto png = PngFile::Encode(Render(entry, font), entry.width, entry.height);
         if (png.empty() || !PngFile::Write(path.string(), png)) return error = "cannot write " + path.string(), false;
     }
     std::ofstream index(fs::path(outDir) / "index.json", std::ios::trunc);

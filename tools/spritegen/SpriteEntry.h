@@ -7,12 +7,14 @@
 
 namespace spritegen {
 
-// One picture of the catalogue: its name in the index, its file under the sprites folder and how
-// to draw it.
+// One picture of the catalogue: its name in the index, its file under the sprites folder, how to
+// draw it and its size in pixels (an icon square unless given).
 struct SpriteEntry {
     std::string name;
     std::string file;
     std::function<void(Painter&)> draw;
+    int width = Canvas::kSize;
+    int height = Canvas::kSize;
 };
 
 using SpriteList = std::vector<SpriteEntry>;

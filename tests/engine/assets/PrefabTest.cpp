@@ -135,6 +135,23 @@ TEST_F(PrefabTest, BadContentIsLoggedWithFileAndPathAndSkipped) {
     }
 }
 
+TEST_F(PrefabTest, ABadListEntryIsLeftOutAndTheRestOfTheListKept) {
+    // Entry 1 has a misspelt field, entry 2 a bad part (a dangling reference): each is dropped
+    // whole, logged with its index, and the good entries keep their order.
+    Write("Resources/Misc/Route.json", R"({"root": {"id": 1, "name": "Walker",
+      "components": [{"type": "TestWalker", "fields": {"route": [
+        {"label": "door", "target": 1}, {"lable": "typo"}, {"label": "lost", "target": 9}, {"label": "bed"}]}}]}})");
+    eng::GameObject* go = eng::Resources::Load("Misc/Route");
+    ASSERT_NE(go, nullptr);
+    const std::vector<Waypoint>& route = go->GetComponent<Walker>()->route;
+    ASSERT_EQ(route.size(), 2u);
+    EXPECT_EQ(route[0].label, "door");
+    EXPECT_EQ(route[0].target.Get(), go);
+    EXPECT_EQ(route[1].label, "bed");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Route.json: /root/components/0/fields/route: [1]: .lable"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "/root/components/0/fields/route: [2]: .target"));
+}
+
 TEST_F(PrefabTest, LoadAsyncFinishesInALaterFrame) {
     Write("Resources/Misc/Walker.json", kWalker);
     auto request = eng::Resources::LoadAsync("Misc/Walker");

@@ -233,7 +233,7 @@ TEST_F(BaseAnimationTest, ReloadingASkinReplacesTheOldModel) {
     EXPECT_FALSE(old);
     ASSERT_NE(c.Skin(), nullptr);
     EXPECT_EQ(c.Skin()->transform().parent(), &c.transform());
-    c.skinID = ItemID::Skin_Player_Pig;  // no model authored: left without a skin
+    c.skinID = ItemID::Gem;  // no model of that name: left without a skin
     c.LoadSkin();
     EXPECT_EQ(c.Skin(), nullptr);
 }

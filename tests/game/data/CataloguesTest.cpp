@@ -126,6 +126,7 @@ TEST_F(BrokenCatalogueTest, AMalformedEntryIsLoggedWithItsFileAndEntryAndLooksUp
         "fields": {"Boosters": [{"Active": true, "itemId": 3000, "Amount": 1, "Price": 200},
                                 {"Active": true, "itemId": 3001, "Amount": "many"}]}}]}})");
     EXPECT_EQ(BoosterManager::GetBoosterInfo(ItemID::FastHand), BoosterItemInfo{});
+    EXPECT_EQ(BoosterManager::GetBoosterInfo(ItemID::FastMove).Price, 200) << "the good entry stays";
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "BoosterManager.json"));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[1]: .Amount"));
 }

@@ -80,7 +80,7 @@ TEST_F(SkinAssetsTest, EnemiesCarryTheirHuntParticleAndThePlayersNone) {
 TEST_F(SkinAssetsTest, LookupsByIdAndClipName) {
     const game::GameAssetsManager* assets = game::GameAssetsManager::Instance();
     ASSERT_NE(assets, nullptr);
-    EXPECT_EQ(assets->GetSkin(ItemID::Skin_Player_Pig), nullptr) << "no model authored";
+    EXPECT_EQ(assets->GetSkin(ItemID::Gem), nullptr) << "not a character";
     EXPECT_EQ(assets->GetSkin(ItemID::Coin), nullptr);
     ASSERT_NE(assets->GetSkin(ItemID::Skin_Timmy_10), nullptr);
     EXPECT_EQ(assets->GetSkin(ItemID::Skin_Timmy_10)->name(), "Skin_Timmy_10");

@@ -14,6 +14,7 @@
 
 #include "tests/support/TestWorld.h"
 #include "tools/spritegen/Canvas.h"
+#include "tools/spritegen/LoadingArt.h"
 #include "tools/spritegen/PngFile.h"
 
 namespace fs = std::filesystem;
@@ -68,16 +69,21 @@ TEST(SpriteCatalog, RedrawingGivesTheCommittedFilesByteForByte) {
     EXPECT_EQ(SpriteCatalog::Render(coin, font), SpriteCatalog::Render(coin, font));
 }
 
-TEST(SpriteCatalog, EveryIndexedPictureIsASquareOfSeveralColoursAndUnlikeTheOthers) {
+TEST(SpriteCatalog, EveryIndexedPictureIsOfItsSizeOfSeveralColoursAndUnlikeTheOthers) {
     const auto index = CommittedIndex();
     ASSERT_GT(index.size(), 100u);
+    // Icons are squares; only the loading screens are drawn at a size of their own.
+    std::map<std::string, std::pair<int, int>> sizes;
+    for (const auto& entry : SpriteCatalog::All()) sizes[entry.name] = {entry.width, entry.height};
     std::map<std::vector<uint8_t>, std::string> seen;
     for (const auto& [name, file] : index.items()) {
         const fs::path path = kSprites / file.get<std::string>();
         ASSERT_TRUE(fs::exists(path)) << name;
         const Picture pic = Decode(ReadFile(path));
-        ASSERT_EQ(pic.width, Canvas::kSize) << name;
-        ASSERT_EQ(pic.height, Canvas::kSize) << name;
+        const bool screen = file.get<std::string>().starts_with("Loading/");
+        ASSERT_EQ(pic.width, screen ? spritegen::LoadingArt::kWidth : Canvas::kSize) << name;
+        ASSERT_EQ(pic.height, screen ? spritegen::LoadingArt::kHeight : Canvas::kSize) << name;
+        ASSERT_EQ(sizes[name], std::make_pair(pic.width, pic.height)) << name;
         std::set<uint32_t> colours;
         size_t opaque = 0;
         for (size_t i = 0; i < pic.rgba.size(); i += 4) {
@@ -126,6 +132,22 @@ TEST(SpriteCatalog, CharactersHaveTheirMoodsAndCardsTheirRarities) {
     for (const char* basic : {"btn_round", "panel", "frame_0", "frame_1", "frame_2", "progress_ring", "joystick_base",
                               "joystick_knob", "close", "star", "lock"})
         EXPECT_EQ(index.value(basic, ""), std::string("UI/") + basic + ".png");
+}
+
+TEST(SpriteCatalog, LoadingScreensArePortraitPicturesCoveredEdgeToEdge) {
+    const auto index = CommittedIndex();
+    int screens = 0;
+    for (const char* name : {"LoadingScreen_House", "LoadingScreen_Sneak", "LoadingScreen_Trap"}) {
+        ASSERT_EQ(index.value(name, ""), std::string("Loading/") + name + ".png");
+        const Picture pic = Decode(ReadFile(kSprites / index[name].get<std::string>()));
+        ASSERT_GT(pic.height, pic.width) << name;
+        // A background shows no hole: every pixel, corners included, is fully opaque.
+        size_t clear = 0;
+        for (size_t i = 3; i < pic.rgba.size(); i += 4) clear += pic.rgba[i] < 255;
+        EXPECT_EQ(clear, 0u) << name;
+        ++screens;
+    }
+    EXPECT_EQ(screens, 3);
 }
 
 TEST(SpriteCatalog, AMissingFontIsReportedNotDrawnWithoutLetters) {

@@ -1,0 +1,43 @@
+#include "game/player/CatController.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/player/PetFollowOtherTask.h"
+#include "game/player/PlayerController.h"
+
+namespace game {
+namespace {
+const bool registered = eng::ComponentRegistry::Register<CatController>(
+    "CatController", [](auto& f) { f.template Base<PlayerPetController>(); });
+}
+
+void CatController::Init() {
+    InitWithTasks({std::make_shared<PetFollowOtherTask>(eng::Ref<BaseAnimation>(Player()), kFollowPeriod)});
+}
+
+// The walk path belongs to the level layout (LevelPrefab.dogWalkPath), which the game does not
+// have yet: until it does there are no points, and the beaten dog cries where it stands.
+std::vector<glm::vec3> CatController::DogWalkPath() { return {}; }
+
+void CatController::DetectedEnemyPet(BaseAnimation* target) {
+    auto* dog = dynamic_cast<BaseBotAnimation*>(target);
+    if (!dog || dog->skinID != ItemID::Skin_BullDog_0) return;
+    if (!petAttackTask) BuildAttack(*dog);
+    BaseStateMachine* machine = stateMachine.Get();
+    if (machine && petAttackTask->IsCoolDownFinish()) machine->AddTriggerTask({petAttackTask});
+}
+
+void CatController::BuildAttack(BaseBotAnimation& dog) {
+    const eng::Ref<BaseBotAnimation> victim(&dog);
+    auto beaten = std::make_shared<PetTask>(AnimationClipName::BeatenByCat, PetTaskType::PetGoto, Task::TaskLoop::Once,
+                                            Task::TaskPriority::ForceDoneOther, Speed::Run, std::vector<glm::vec3>{});
+    beaten->canDetechOther = false;
+    beaten->SetData(victim);
+    auto crying = std::make_shared<PetTask>(AnimationClipName::CryRun, PetTaskType::PetGoto, Task::TaskLoop::Once,
+                                            Task::TaskPriority::Normal, Speed::FastRun, DogWalkPath());
+    crying->canDetechOther = false;
+    crying->SetData(victim);
+    petAttackTask = std::make_shared<PetAttackTask>(victim, beaten, BaseStateMachine::TaskList{crying});
+    petAttackTask->SetData(eng::Ref<BaseBotAnimation>(this));
+}
+
+}  // namespace game

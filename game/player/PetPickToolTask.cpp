@@ -1,0 +1,12 @@
+#include "game/player/PetPickToolTask.h"
+
+namespace game {
+
+PetPickToolTask::PetPickToolTask() {
+    TaskType = PetTaskType::PetPickTool;
+    speed = Speed::Run;
+    loop = TaskLoop::Once;
+    priority = TaskPriority::Normal;
+}
+
+}  // namespace game
