@@ -22,41 +22,48 @@ void main() {
 }
 )";
 
+// One program per look, so the per-pixel code has no branches and interpolates only what that look
+// reads: plain panels, most of the interface's pixels, take the colour alone.
 const char* kFragment = R"(
 in vec2 v_Uv;
 in vec4 v_Color;
 uniform sampler2D u_Texture;
-uniform int u_Greyscale;
-uniform int u_Textured;  // 0 plain colour, 1 RGBA picture, 2 coverage (glyphs)
 out vec4 o_Color;
 void main() {
-    // Plain panels are most of the interface's pixels; they skip the texture fetch.
     vec4 c = v_Color;
-    if (u_Textured == 1) c *= texture(u_Texture, v_Uv);
-    else if (u_Textured == 2) c.a *= texture(u_Texture, v_Uv).r;
-    if (u_Greyscale != 0) {
-        float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
-        c.rgb = vec3(g);
-    }
+#if defined(PICTURE)
+    c *= texture(u_Texture, v_Uv);
+#elif defined(COVERAGE)
+    c.a *= texture(u_Texture, v_Uv).r;
+#endif
+#ifdef GREYSCALE
+    c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
     o_Color = c;
 }
 )";
 
 }  // namespace
 
-std::string OverlayRenderer::Source(GlslDialect dialect, bool fragment) {
-    const std::string header = dialect == GlslDialect::Core330 ? "#version 330 core\n"
-                                                               : "#version 300 es\nprecision mediump float;\n";
+std::string OverlayRenderer::Source(GlslDialect dialect, bool fragment, Look look, bool greyscale) {
+    std::string header = dialect == GlslDialect::Core330 ? "#version 330 core\n"
+                                                         : "#version 300 es\nprecision mediump float;\n";
+    if (look == Look::Picture) header += "#define PICTURE 1\n";
+    if (look == Look::Coverage) header += "#define COVERAGE 1\n";
+    if (greyscale) header += "#define GREYSCALE 1\n";
     return header + (fragment ? kFragment : kVertex);
 }
 
 OverlayRenderer::OverlayRenderer(GlslDialect dialect) {
-    program = LinkGlProgram(Source(dialect, false), Source(dialect, true));
-    if (!program) return;
-    screenSize = glGetUniformLocation(program, "u_Screen");
-    greyscale = glGetUniformLocation(program, "u_Greyscale");
-    sampler = glGetUniformLocation(program, "u_Texture");
-    textured = glGetUniformLocation(program, "u_Textured");
+    for (int look = 0; look < kLooks; ++look) {
+        for (int grey = 0; grey < 2; ++grey) {
+            Program& p = programs[look][grey];
+            p.id = LinkGlProgram(Source(dialect, false, Look(look), grey != 0), Source(dialect, true, Look(look), grey != 0));
+            if (!p.id) return;
+            p.screenSize = glGetUniformLocation(p.id, "u_Screen");
+            p.sampler = glGetUniformLocation(p.id, "u_Texture");
+        }
+    }
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
     glGenBuffers(1, &ebo);
@@ -85,7 +92,9 @@ OverlayRenderer::~OverlayRenderer() {
     if (vbo) glDeleteBuffers(1, &vbo);
     if (ebo) glDeleteBuffers(1, &ebo);
     if (vao) glDeleteVertexArrays(1, &vao);
-    if (program) glDeleteProgram(program);
+    for (auto& byGrey : programs)
+        for (Program& p : byGrey)
+            if (p.id) glDeleteProgram(p.id);
 }
 
 GLuint OverlayRenderer::Texture(const std::shared_ptr<const OverlayTexture>& texture) {
@@ -129,15 +138,20 @@ void OverlayRenderer::Prune() {
 }
 
 void OverlayRenderer::Render(const OverlayDrawList& list, int width, int height) {
-    if (!program || list.indices.empty() || width <= 0 || height <= 0) return;
+    if (!ok() || list.indices.empty() || width <= 0 || height <= 0) return;
+    GLuint bound = 0;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program);
-    glUniform2f(screenSize, static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(sampler, 0);
+    for (auto& byGrey : programs) {
+        for (Program& p : byGrey) {
+            glUseProgram(p.id);
+            glUniform2f(p.screenSize, static_cast<float>(width), static_cast<float>(height));
+            glUniform1i(p.sampler, 0);
+        }
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
@@ -160,9 +174,10 @@ void OverlayRenderer::Render(const OverlayDrawList& list, int width, int height)
         else
             glEnable(GL_BLEND);
         const GLuint id = Texture(cmd.texture);
-        glBindTexture(GL_TEXTURE_2D, id);
-        glUniform1i(textured, id == white ? 0 : cmd.texture->channels == 1 ? 2 : 1);
-        glUniform1i(greyscale, cmd.greyscale ? 1 : 0);
+        const Look look = id == white ? Look::Plain : cmd.texture->channels == 1 ? Look::Coverage : Look::Picture;
+        const GLuint use = programs[int(look)][cmd.greyscale ? 1 : 0].id;
+        if (use != bound) glUseProgram(bound = use);
+        if (look != Look::Plain) glBindTexture(GL_TEXTURE_2D, id);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
     }

@@ -18,9 +18,11 @@ public:
     OverlayRenderer(const OverlayRenderer&) = delete;
     OverlayRenderer& operator=(const OverlayRenderer&) = delete;
 
-    [[nodiscard]] bool ok() const { return program != 0; }
+    [[nodiscard]] bool ok() const { return programs[kLooks - 1][1].id != 0; }
     void Render(const OverlayDrawList& list, int drawableWidth, int drawableHeight);
-    [[nodiscard]] static std::string Source(GlslDialect dialect, bool fragment);
+    // What a batch's pixels read: its colour alone, an RGBA picture, or a coverage mask (glyphs).
+    enum class Look { Plain = 0, Picture = 1, Coverage = 2 };
+    [[nodiscard]] static std::string Source(GlslDialect dialect, bool fragment, Look look, bool greyscale);
 
 private:
     struct TextureEntry {
@@ -31,8 +33,13 @@ private:
     GLuint Texture(const std::shared_ptr<const OverlayTexture>& texture);
     void Prune();
 
-    GLuint program = 0, vao = 0, vbo = 0, ebo = 0, white = 0;
-    GLint screenSize = -1, greyscale = -1, sampler = -1, textured = -1;
+    struct Program {
+        GLuint id = 0;
+        GLint screenSize = -1, sampler = -1;
+    };
+    static constexpr int kLooks = 3;
+    Program programs[kLooks][2];  // by look, then plain or greyscale
+    GLuint vao = 0, vbo = 0, ebo = 0, white = 0;
     std::unordered_map<const OverlayTexture*, TextureEntry> textures;
     int frames = 0;
 };
