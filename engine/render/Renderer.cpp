@@ -40,6 +40,9 @@ struct Renderer::Item {
     ShaderVariant variant;
     float depth;
     bool twoSided;
+    // Set for a scene mesh that may be merged with others (see DrawBatcher); 0 otherwise.
+    int id = 0;
+    std::shared_ptr<const Mesh> mesh{};
 };
 
 namespace {
@@ -93,6 +96,8 @@ GpuMesh& Renderer::Resident(const std::shared_ptr<const Mesh>& mesh) {
 
 void Renderer::PruneCache() {
     std::erase_if(cache, [](const auto& entry) { return entry.second.owner.expired(); });
+    // A camera not drawn for a while (or gone) lets its merged meshes go.
+    std::erase_if(batchers, [this](const auto& entry) { return frameIndex - entry.second.lastFrame > 60; });
 }
 
 void Renderer::Render(int width, int height, const std::function<void()>& drawInterface) {
@@ -157,7 +162,7 @@ void Renderer::RenderCamera(const Camera& camera, int width, int height) {
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
     std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
     glDisable(GL_BLEND);
-    for (const Item& item : opaque) DrawItem(item);
+    DrawOpaque(camera, opaque);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     for (const Item& item : blended) DrawItem(item);
@@ -200,6 +205,10 @@ void Renderer::CollectMeshes(const Camera& camera, const CameraFrame& frame, std
                   fading ? ShaderVariant::WallFade : ShaderVariant::Plain,
                   glm::dot(t.position() - frame.position, frame.forward),
                   m.Number("_DisableCulling") > 0.5f};
+        if (!blend) {
+            item.id = r->GetInstanceID();
+            item.mesh = std::move(mesh);
+        }
         (blend ? blended : opaque).push_back(item);
     }
 }
@@ -244,6 +253,60 @@ void Renderer::ApplyMaterial(const GlProgram& program, const Material& m, int mo
     glUniform1f(program.flicker, m.Number("_IsFlicker"));
     glUniform1f(program.invisible, m.Number("_Invisible"));
     glUniform1f(program.fadeAlpha, m.Number("_FadeAlpha", WallFade::kDefaultFadeAlpha));
+}
+
+DrawBatcher::Look Renderer::LookOf(const Item& item) {
+    const Material& m = *item.material;
+    const glm::vec4 emission = m.GetColor("_EmissionColor", glm::vec4(0.f));
+    return DrawBatcher::Look{item.mode,         item.twoSided,           emission.r, emission.g, emission.b,
+                             m.Number("_IsFlicker"), m.Number("_Invisible")};
+}
+
+void Renderer::DrawOpaque(const Camera& camera, const std::vector<Item>& opaque) {
+    if (!batching) {
+        for (const Item& item : opaque) DrawItem(item);
+        return;
+    }
+    std::vector<DrawBatcher::Piece> pieces;
+    std::vector<size_t> itemOfPiece;
+    std::vector<bool> merged(opaque.size(), false);
+    for (size_t i = 0; i < opaque.size(); ++i) {
+        const Item& item = opaque[i];
+        if (!item.id || !item.mesh || item.variant != ShaderVariant::Plain) continue;
+        pieces.push_back(DrawBatcher::Piece{item.id, item.mesh, item.model, item.material->color(), LookOf(item)});
+        itemOfPiece.push_back(i);
+        merged[i] = true;
+    }
+    CameraBatches& slot = batchers[&camera];
+    slot.lastFrame = frameIndex;
+    std::vector<DrawBatcher::Batch> batches;
+    std::vector<size_t> alone;
+    slot.batcher.Split(pieces, batches, alone);
+    for (size_t p : alone) merged[itemOfPiece[p]] = false;
+    for (const DrawBatcher::Batch& batch : batches) DrawBatch(batch);
+    for (size_t i = 0; i < opaque.size(); ++i)
+        if (!merged[i]) DrawItem(opaque[i]);
+}
+
+void Renderer::DrawBatch(const DrawBatcher::Batch& batch) {
+    if (current != &plain) {
+        plain.Use();
+        current = &plain;
+    }
+    if (batch.look.twoSided) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    const glm::mat4 identity(1.f);
+    const glm::mat3 identity3(1.f);
+    glUniformMatrix4fv(plain.model, 1, GL_FALSE, glm::value_ptr(identity));
+    glUniformMatrix3fv(plain.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
+    glUniform4f(plain.color, 1.f, 1.f, 1.f, 1.f);
+    const glm::vec3 emission = batch.look.emission();
+    glUniform3fv(plain.emission, 1, glm::value_ptr(emission));
+    glUniform1i(plain.mode, batch.look.mode);
+    glUniform1f(plain.flicker, batch.look.flicker);
+    glUniform1f(plain.invisible, batch.look.invisible);
+    Resident(batch.mesh).Draw();
+    ++drawCalls;
 }
 
 void Renderer::DrawItem(const Item& item) {

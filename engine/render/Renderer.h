@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DrawBatcher.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/Mesh.h"
@@ -35,6 +36,9 @@ public:
     [[nodiscard]] std::vector<uint8_t> ReadPixels(int width, int height) const;
     [[nodiscard]] bool SaveScreenshot(const std::string& path, int width, int height) const;
     [[nodiscard]] int drawCallsLastFrame() const { return drawCalls; }
+    // Whether opaque scene meshes that did not change since the last frame are drawn merged (on
+    // by default; the pixels are the same either way).
+    void SetBatching(bool on) { batching = on; }
 
 private:
     struct Item;
@@ -46,6 +50,9 @@ private:
     void CollectEffects(const Camera& camera, const CameraFrame& frame, std::vector<Item>& blended);
     void SetCameraUniforms(const GlProgram& program, const CameraFrame& frame) const;
     void DrawItem(const Item& item);
+    void DrawOpaque(const Camera& camera, const std::vector<Item>& opaque);
+    void DrawBatch(const DrawBatcher::Batch& batch);
+    [[nodiscard]] static DrawBatcher::Look LookOf(const Item& item);
     void ApplyMaterial(const GlProgram& program, const Material& material, int mode) const;
     [[nodiscard]] const GlProgram& ProgramFor(ShaderVariant variant) const;
     GpuMesh& Resident(const std::shared_ptr<const Mesh>& mesh);
@@ -64,6 +71,12 @@ private:
     std::vector<std::unique_ptr<Mesh>> scratchMeshes;
     std::vector<std::unique_ptr<GpuMesh>> scratchGpu;
     size_t scratchUsed = 0;
+    struct CameraBatches {
+        DrawBatcher batcher;
+        int lastFrame = 0;
+    };
+    std::unordered_map<const Camera*, CameraBatches> batchers;
+    bool batching = true;
     int drawCalls = 0;
     int frameIndex = 0;
 };

@@ -11,6 +11,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "tests/support/TestWorld.h"
 
 using testing_support::TestWorld;
@@ -96,3 +101,52 @@ TEST_F(GameWindowTest, WindowEventsReachTheInputStateAndCloseQuits) {
 }
 
 }  // namespace
+
+// Merging settled pieces changes how many draws a frame takes, never what it looks like: the same
+// scene drawn piece by piece and merged gives the same pixels, also right after a piece moved and
+// another was recoloured.
+TEST_F(GameWindowTest, MergedDrawingLooksLikeDrawingPieceByPiece) {
+    constexpr int kW = 160, kH = 120;
+    eng::GameWindow window(app());
+    ASSERT_TRUE(window.Open(eng::Window::Options{"test", kW, kH, false}));
+    eng::Camera& cam = world().CreateGameObject("Camera").AddComponent<eng::Camera>();
+    cam.transform().SetPosition(glm::vec3(0.f, 6.f, -7.f));
+    cam.transform().LookAt(glm::vec3(0.f));
+    world().CreateGameObject("Sun").AddComponent<eng::Light>().transform().SetRotation(
+        eng::Transform::Euler(glm::vec3(50.f, -30.f, 0.f)));
+    std::vector<eng::MeshRenderer*> pieces;
+    for (int i = 0; i < 12; ++i) {
+        eng::GameObject& go = world().CreateGameObject("Piece");
+        go.AddComponent<eng::MeshFilter>().SetPrimitive(i % 3 == 0 ? eng::PrimitiveType::Sphere : eng::PrimitiveType::Cube);
+        auto& r = go.AddComponent<eng::MeshRenderer>();
+        r.material().SetColor(glm::vec4(0.2f + 0.06f * float(i), 0.5f, 0.9f - 0.05f * float(i), 1.f));
+        if (i == 5) r.material().SetColor("_EmissionColor", glm::vec4(0.3f, 0.1f, 0.f, 1.f));
+        if (i == 7) r.material().SetShader(eng::ShaderKind::Unlit);
+        go.transform().SetPosition(glm::vec3(float(i % 4) * 1.6f - 2.4f, 0.f, float(i / 4) * 1.6f - 1.6f));
+        go.transform().SetRotation(eng::Transform::Euler(glm::vec3(0.f, 20.f * float(i), 0.f)));
+        go.transform().SetLocalScale(glm::vec3(1.f, 0.5f + 0.1f * float(i), 0.8f));
+        pieces.push_back(&r);
+    }
+    eng::Renderer& renderer = *window.renderer();
+    const auto drawn = [&](bool merged) {
+        renderer.SetBatching(merged);
+        window.Frame(0.f);
+        window.Frame(0.f);  // a piece merges once it has stayed put for a frame
+        return std::make_pair(renderer.ReadPixels(kW, kH), renderer.drawCallsLastFrame());
+    };
+    const auto expectSame = [&](const char* when) {
+        const auto [one, singleDraws] = drawn(false);
+        const auto [merged, mergedDraws] = drawn(true);
+        EXPECT_LT(mergedDraws, singleDraws) << when;
+        int worst = 0;
+        for (size_t i = 0; i < one.size(); ++i) worst = std::max(worst, std::abs(int(one[i]) - int(merged[i])));
+        EXPECT_LE(worst, 2) << when;
+        int lit = 0;
+        for (size_t i = 0; i < one.size(); i += 4) lit += one[i] + one[i + 1] + one[i + 2] > 60 ? 1 : 0;
+        EXPECT_GT(lit, kW * kH / 10) << "the pieces are in view: " << when;
+    };
+    expectSame("all settled");
+    pieces[2]->transform().SetPosition(glm::vec3(0.3f, 0.4f, 0.2f));
+    pieces[4]->material().SetColor(glm::vec4(1.f, 0.9f, 0.1f, 1.f));
+    expectSame("after a move and a recolour");
+}
