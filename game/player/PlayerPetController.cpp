@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerNames.h"
 #include "game/data/ItemManager.h"
 #include "game/data/UserData.h"
 #include "game/enemies/EnemyController.h"
@@ -18,6 +19,8 @@ const bool registered = eng::ComponentRegistry::Register<PlayerPetController>(
 
 void PlayerPetController::Init() {
     BaseBotAnimation::Init();
+    if (const int layer = eng::LayerNames::NameToLayer("PlayerPet"); layer >= 0) petLayer = layer;
+    if (const int layer = eng::LayerNames::NameToLayer("Tool"); layer >= 0) toolLayer = layer;
     Subscribe();
     isUnlocked = IsOwned();
     gameObject().SetLayer(isUnlocked ? petLayer : toolLayer);

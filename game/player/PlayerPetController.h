@@ -14,7 +14,7 @@ class PlayerController;
 // Subclasses build their task list, hand it to the machine, then call this Init.
 class PlayerPetController : public BaseBotAnimation {
 public:
-    // Our layers have fixed numbers; these are the ones named "PlayerPet" and "Tool".
+    // The pet and tool layers until Init finds the layers named "PlayerPet" and "Tool".
     static constexpr int kPetLayer = 17;
     static constexpr int kToolLayer = 9;
 

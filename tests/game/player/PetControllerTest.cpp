@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/LayerNames.h"
+#include "game/core/GameLayers.h"
 #include "game/play/GameEventsSystem.h"
 #include "game/player/FollowPlayerPetController.h"
 #include "tests/game/player/PetFixture.h"
@@ -21,6 +23,27 @@ TEST_F(PetControllerTest, AnOwnedPetIsOnThePetLayerAndRunsFromTheEndOfTheWarmup)
     EXPECT_EQ(pet.stateMachine->curState(), BaseStateMachine::State::None) << "no run before the warm-up ends";
     gm->OnSkipAnim();
     EXPECT_NE(pet.stateMachine->curState(), BaseStateMachine::State::None);
+}
+
+// The pet finds its layers by name: renumbering the named layers moves it with them.
+TEST_F(PetControllerTest, ThePetAndToolLayersAreTheLayersOfThoseNames) {
+    EXPECT_EQ(eng::LayerNames::NameToLayer("PlayerPet"), game::PlayerPetController::kPetLayer);
+    EXPECT_EQ(eng::LayerNames::NameToLayer("Tool"), game::PlayerPetController::kToolLayer);
+    eng::LayerNames::Set(game::GameLayers::PlayerPet, "");
+    eng::LayerNames::Set(game::GameLayers::Tool, "");
+    eng::LayerNames::Set(21, "PlayerPet");
+    eng::LayerNames::Set(22, "Tool");
+    auto& owned = Pet<game::FollowPlayerPetController>(ItemID::Skin_Player_Duck, glm::vec3(0.f, 0.f, -4.f), true);
+    auto& trial = Pet<game::FollowPlayerPetController>(ItemID::Skin_Player_Rabbit, glm::vec3(4.f, 0.f, 4.f), false);
+    owned.Init();
+    trial.Init();
+    const int ownedLayer = owned.gameObject().layer(), trialLayer = trial.gameObject().layer();
+    eng::LayerNames::Set(21, "");
+    eng::LayerNames::Set(22, "");
+    eng::LayerNames::Set(game::GameLayers::PlayerPet, "PlayerPet");
+    eng::LayerNames::Set(game::GameLayers::Tool, "Tool");
+    EXPECT_EQ(ownedLayer, 21);
+    EXPECT_EQ(trialLayer, 22);
 }
 
 TEST_F(PetControllerTest, ATrialPetWaitsOnTheToolLayerUntilThePlayerWalksIntoIt) {

@@ -1,0 +1,17 @@
+#include "game/core/GameLayers.h"
+
+#include "engine/core/LayerNames.h"
+
+namespace game {
+namespace {
+
+const bool named = [] {
+    eng::LayerNames::Set(GameLayers::Default, "Default");
+    eng::LayerNames::Set(GameLayers::UI, "UI");
+    eng::LayerNames::Set(GameLayers::Tool, "Tool");
+    eng::LayerNames::Set(GameLayers::PlayerPet, "PlayerPet");
+    return true;
+}();
+
+}  // namespace
+}  // namespace game

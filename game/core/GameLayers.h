@@ -1,0 +1,15 @@
+#pragma once
+
+namespace game {
+
+// The game's named object layers. Code that needs one asks for it by name
+// (eng::LayerNames::NameToLayer), so renumbering a layer here is all it takes; the names are
+// registered when the game's library is loaded.
+struct GameLayers {
+    static constexpr int Default = 0;
+    static constexpr int UI = 5;
+    static constexpr int Tool = 9;
+    static constexpr int PlayerPet = 17;
+};
+
+}  // namespace game
