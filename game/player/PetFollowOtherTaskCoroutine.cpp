@@ -15,14 +15,17 @@ void PetFollowOtherTaskCoroutine::StartTask() {
     target = record ? record->target : eng::Ref<BaseAnimation>();
     pet = eng::Ref<BaseBotAnimation>(Bot());
     startTime = eng::Time::time();
-    if (AimBehindTarget()) pet->StopAnim(BaseAnimation::kCannedFade);
+    AimBehindTarget();
+    if (BaseBotAnimation* self = pet.Get()) self->StopAnim(BaseAnimation::kCannedFade);
 }
 
 eng::Routine PetFollowOtherTaskCoroutine::UpdateTask() {
     const float period = record ? record->duration : 0.f;
+    // Without a target (or once it is gone) the period still runs; there is just no one to aim at.
     while (eng::Time::time() - startTime < period) {
-        if (!AimBehindTarget()) co_return;
+        AimBehindTarget();
         BaseBotAnimation* self = pet.Get();
+        if (!self) co_return;
         const eng::NavMeshAgent* agent = self->Agent.Get();
         self->AnimMovement(agent ? agent->speed : 0.f);
         co_yield nullptr;

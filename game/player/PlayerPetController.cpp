@@ -53,6 +53,11 @@ void PlayerPetController::DetectedEnemy(BaseAnimation* /*target*/) {}
 void PlayerPetController::DetectedEnemyPet(BaseAnimation* /*target*/) {}
 
 void PlayerPetController::DoDetectedTarget(BaseAnimation* target) {
+    // A pet whose machine is not running (warm-up, a trial pet still waiting, stopped) lets
+    // sightings pass: a reaction queued then would pile up one per frame and be acted out, long
+    // stale, when the machine starts.
+    const BaseStateMachine* machine = stateMachine.Get();
+    if (!machine || machine->curState() == BaseStateMachine::State::None) return;
     if (dynamic_cast<EnemyController*>(target)) {
         DetectedEnemy(target);
     } else if (dynamic_cast<EnemyPetController*>(target)) {

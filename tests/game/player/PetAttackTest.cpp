@@ -102,6 +102,29 @@ TEST_F(PetAttackTest, TheCatAttacksTheBulldogAtMostOncePerTenSeconds) {
     EXPECT_GT(dogLog.Count(dogIdle), 3);
 }
 
+// A trial cat that watched the dog for a long while before the player came: it joins him as any
+// owned pet would, following, with no attack queued up from before.
+TEST_F(PetAttackTest, ATrialCatDoesNotHoardAttacksWhileItWaits) {
+    const glm::vec3 catPos(4.f, 0.f, 4.f);
+    dog->transform().SetPosition(glm::vec3(4.f, 0.f, 6.f));
+    RunDog();
+    auto& cat = Pet<game::CatController>(ItemID::Skin_Player_Cat, catPos, false);
+    player->transform().SetPosition(glm::vec3(-4.f, 0.f, -4.f));
+    StartLevel(&cat);
+    for (int i = 0; i < 300; ++i) {
+        cat.DoDetectedTarget(dog);
+        Frames(1);
+    }
+    dog->transform().SetPosition(glm::vec3(-9.f, 0.f, 9.f));  // out of the cat's sight from now on
+    player->transform().SetPosition(catPos + glm::vec3(0.5f, 0.f, 0.f));
+    Frames(2);
+    ASSERT_TRUE(cat.IsUnlocked());
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        EXPECT_NE(dynamic_cast<game::PetFollowOtherTask*>(cat.stateMachine->curTask.get()), nullptr) << "frame " << i;
+    }
+}
+
 TEST_F(PetAttackTest, TheAttackArrivesWhenTheAgentsTouchOrTheAgentSaysSo) {
     auto& cat = Pet<game::CatController>(ItemID::Skin_Player_Cat, glm::vec3(0.f), true);
     cat.Agent->radius = 0.25f;

@@ -141,16 +141,19 @@ TEST_F(PetControllerTest, EachFrameThePetLooksForTheEnemyAndTheDog) {
     struct Case {
         const char* name;
         glm::vec3 enemyPos, dogPos;
+        bool warmUpOver;
         bool over;
         bool disable;
         bool enemySeen, dogSeen;
     };
     const Case cases[] = {
-        {"both in front", {-1.f, 0.f, 3.f}, {1.f, 0.f, 3.f}, false, false, true, true},
-        {"dog behind", {-1.f, 0.f, 3.f}, {0.f, 0.f, -3.f}, false, false, true, false},
-        {"enemy out of range", {0.f, 0.f, 8.f}, {1.f, 0.f, 3.f}, false, false, false, true},
-        {"game over", {-1.f, 0.f, 3.f}, {1.f, 0.f, 3.f}, true, false, false, false},
-        {"pet disabled and enabled again", {-1.f, 0.f, 3.f}, {1.f, 0.f, 3.f}, false, true, false, false},
+        {"both in front", {-1.f, 0.f, 3.f}, {1.f, 0.f, 3.f}, true, false, false, true, true},
+        {"dog behind", {-1.f, 0.f, 3.f}, {0.f, 0.f, -3.f}, true, false, false, true, false},
+        {"enemy out of range", {0.f, 0.f, 8.f}, {1.f, 0.f, 3.f}, true, false, false, false, true},
+        {"game over", {-1.f, 0.f, 3.f}, {1.f, 0.f, 3.f}, true, true, false, false, false},
+        {"pet disabled and enabled again", {-1.f, 0.f, 3.f}, {1.f, 0.f, 3.f}, true, false, true, false, false},
+        // Its machine not running yet, the pet lets sightings pass instead of queueing reactions.
+        {"still in the warm-up", {-1.f, 0.f, 3.f}, {1.f, 0.f, 3.f}, false, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,6 +161,7 @@ TEST_F(PetControllerTest, EachFrameThePetLooksForTheEnemyAndTheDog) {
         enemy->transform().SetPosition(c.enemyPos);
         dog->transform().SetPosition(c.dogPos);
         gm->Setup({}, enemy, player, dog, &pet, {});
+        if (c.warmUpOver) gm->OnSkipAnim();
         Frames(1);
         pet.enemies.clear();
         pet.pets.clear();

@@ -11,7 +11,23 @@ namespace {
 
 using game::ItemID;
 
-class PetFollowTest : public PetFixture {};
+class PetFollowTest : public PetFixture {
+protected:
+    // Starts the level, then has `pet` run a single follow record of `period` behind `whom`
+    // (none: no one), logging the record's starts.
+    std::shared_ptr<game::PetFollowOtherTask> FollowOnly(game::PlayerPetController& pet, game::BaseAnimation* whom,
+                                                         float period, StartLog& log) {
+        StartLevel(&pet);
+        auto follow = std::make_shared<game::PetFollowOtherTask>(eng::Ref<game::BaseAnimation>(whom), period);
+        follow->SetData(eng::Ref<game::BaseBotAnimation>(&pet));
+        pet.stateMachine->Stop();
+        pet.stateMachine->curTask = nullptr;
+        pet.stateMachine->Init({follow});
+        Listen(*pet.stateMachine, log);
+        pet.stateMachine->Run();
+        return follow;
+    }
+};
 
 TEST_F(PetFollowTest, AFollowerKeepsTrailingAMovingPlayerAndItsZeroSecondTaskRestarts) {
     auto& pet = Pet<game::FollowPlayerPetController>(ItemID::Skin_Player_Pig, glm::vec3(0.f, 0.f, -3.f), true);
@@ -45,15 +61,8 @@ TEST_F(PetFollowTest, AFollowerKeepsTrailingAMovingPlayerAndItsZeroSecondTaskRes
 
 TEST_F(PetFollowTest, APeriodicFollowRestartsOncePerPeriod) {
     auto& pet = Pet<game::FollowPlayerPetController>(ItemID::Skin_Player_Pig, glm::vec3(0.f, 0.f, -3.f), true);
-    StartLevel(&pet);
-    const auto follow = std::make_shared<game::PetFollowOtherTask>(eng::Ref<game::BaseAnimation>(player), 2.f);
-    follow->SetData(eng::Ref<game::BaseBotAnimation>(&pet));
-    pet.stateMachine->Stop();
-    pet.stateMachine->curTask = nullptr;
-    pet.stateMachine->Init({follow});
     StartLog log;
-    Listen(*pet.stateMachine, log);
-    pet.stateMachine->Run();
+    const auto follow = FollowOnly(pet, player, 2.f, log);
     // Within a period the pet re-aims every frame at the walking player.
     float worst = 0.f;
     for (int i = 0; i < static_cast<int>(7.f / kFrame); ++i) {
@@ -69,6 +78,17 @@ TEST_F(PetFollowTest, APeriodicFollowRestartsOncePerPeriod) {
         EXPECT_GE(starts[i] - starts[i - 1], 2.f);
         EXPECT_LT(starts[i] - starts[i - 1], 2.f + 4 * kFrame);
     }
+}
+
+// Whom to follow can be missing (no player in the level, or he is gone): the period still runs.
+TEST_F(PetFollowTest, AFollowWithNoOneToFollowStillTakesItsPeriod) {
+    auto& pet = Pet<game::FollowPlayerPetController>(ItemID::Skin_Player_Pig, glm::vec3(0.f, 0.f, -3.f), true);
+    StartLog log;
+    const auto follow = FollowOnly(pet, nullptr, 2.f, log);
+    Seconds(5.f);
+    const std::vector<float> starts = log.TimesOf(follow);
+    ASSERT_EQ(starts.size(), 3u) << "at 0, 2 and 4 s";
+    EXPECT_GE(starts[1] - starts[0], 2.f);
 }
 
 TEST_F(PetFollowTest, TheMonkeyWithNoBundlesOnlyFollows) {

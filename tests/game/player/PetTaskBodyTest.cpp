@@ -30,10 +30,10 @@ protected:
 TEST_F(PetTaskBodyTest, TheBodyIsChosenByTypeKeptAcrossStartsAndDroppedWhenTheMachineStops) {
     const auto follow = Record(PetTaskType::PetFollowOther, AnimationClipName::Run);
     const auto go = Record(PetTaskType::PetGoto, AnimationClipName::Idle);
-    const auto bark = Record(PetTaskType::DogSua, AnimationClipName::Sua);
+    const auto unknown = Record(static_cast<PetTaskType>(99), AnimationClipName::Sua);
     EXPECT_NE(dynamic_cast<game::PetFollowOtherTaskCoroutine*>(&follow->Body()), nullptr);
     EXPECT_NE(dynamic_cast<game::PetGotoTaskCoroutine*>(&go->Body()), nullptr);
-    EXPECT_EQ(typeid(bark->Body()), typeid(game::PetTaskCoroutine)) << "a type without a body runs the base one";
+    EXPECT_EQ(typeid(unknown->Body()), typeid(game::PetTaskCoroutine)) << "a type without a body runs the base one";
     EXPECT_EQ(go->Body().task(), go.get());
 
     // A zero-length stay restarts every few frames with the same body.
