@@ -8,14 +8,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-audio}"
 out="$root/assets/audio"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRANKSTER_TESTS=OFF -DPRANKSTER_BENCH=OFF >/dev/null
-cmake --build "$build" --target prankster-synth -j"$(nproc)" >/dev/null
-
-# Render into a fresh folder first, so a failed run leaves the committed clips untouched and a
-# clip dropped from the table does not linger.
-staging="$(mktemp -d)"
-trap 'rm -rf "$staging"' EXIT
-"$build/tools/synth/prankster-synth" "$staging"
+source "$root/scripts/generator.sh"
+run_generator prankster-synth tools/synth/prankster-synth "$build"
 
 mkdir -p "$out"
 find "$out" -maxdepth 1 -type f \( -name '*.wav' -o -name 'catalog.json' \) -delete

@@ -9,14 +9,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-sprites}"
 out="$root/assets/Resources/Sprites"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRANKSTER_TESTS=OFF -DPRANKSTER_BENCH=OFF >/dev/null
-cmake --build "$build" --target prankster-spritegen -j"$(nproc)" >/dev/null
-
-# Draw into a fresh folder first, so a failed run leaves the committed pictures untouched and a
-# picture dropped from the catalogue does not linger.
-staging="$(mktemp -d)"
-trap 'rm -rf "$staging"' EXIT
-"$build/tools/spritegen/prankster-spritegen" "$staging"
+source "$root/scripts/generator.sh"
+run_generator prankster-spritegen tools/spritegen/prankster-spritegen "$build"
 
 rm -rf "$out"
 mkdir -p "$(dirname "$out")"

@@ -61,7 +61,8 @@ OverlayRenderer::OverlayRenderer(GlslDialect dialect) {
             p.id = LinkGlProgram(Source(dialect, false, Look(look), grey != 0), Source(dialect, true, Look(look), grey != 0));
             if (!p.id) return;
             p.screenSize = glGetUniformLocation(p.id, "u_Screen");
-            p.sampler = glGetUniformLocation(p.id, "u_Texture");
+            glUseProgram(p.id);
+            glUniform1i(glGetUniformLocation(p.id, "u_Texture"), 0);
         }
     }
     glGenVertexArrays(1, &vao);
@@ -143,14 +144,18 @@ void OverlayRenderer::Render(const OverlayDrawList& list, int width, int height)
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    // Blending itself is switched per command: opaque batches draw without it.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (auto& byGrey : programs) {
-        for (Program& p : byGrey) {
-            glUseProgram(p.id);
-            glUniform2f(p.screenSize, static_cast<float>(width), static_cast<float>(height));
-            glUniform1i(p.sampler, 0);
+    // Program uniforms persist: they change only with the drawable's size.
+    if (width != uniformWidth || height != uniformHeight) {
+        for (auto& byGrey : programs) {
+            for (Program& p : byGrey) {
+                glUseProgram(p.id);
+                glUniform2f(p.screenSize, static_cast<float>(width), static_cast<float>(height));
+            }
         }
+        uniformWidth = width;
+        uniformHeight = height;
     }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao);
@@ -177,7 +182,6 @@ void OverlayRenderer::Render(const OverlayDrawList& list, int width, int height)
         const Look look = id == white ? Look::Plain : cmd.texture->channels == 1 ? Look::Coverage : Look::Picture;
         const GLuint use = programs[int(look)][cmd.greyscale ? 1 : 0].id;
         if (use != bound) glUseProgram(bound = use);
-        if (look != Look::Plain) glBindTexture(GL_TEXTURE_2D, id);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
     }

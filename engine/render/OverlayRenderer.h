@@ -35,11 +35,12 @@ private:
 
     struct Program {
         GLuint id = 0;
-        GLint screenSize = -1, sampler = -1;
+        GLint screenSize = -1;
     };
     static constexpr int kLooks = 3;
     Program programs[kLooks][2];  // by look, then plain or greyscale
     GLuint vao = 0, vbo = 0, ebo = 0, white = 0;
+    int uniformWidth = -1, uniformHeight = -1;
     std::unordered_map<const OverlayTexture*, TextureEntry> textures;
     int frames = 0;
 };

@@ -31,18 +31,28 @@ struct Renderer::CameraFrame {
     glm::vec3 up;
 };
 
-// One draw: a resident mesh (or a scratch one built this frame) with its pose and material.
+// One draw: a resident mesh (or a scratch one built this frame) with its pose and what its
+// material gives the shader, read from the material once per frame.
 struct Renderer::Item {
     GpuMesh* gpu;
-    const Material* material;
     glm::mat4 model;
-    int mode;
+    DrawBatcher::Look look;
+    glm::vec4 color;
+    float fadeAlpha;
     ShaderVariant variant;
     float depth;
-    bool twoSided;
     // Set for a scene mesh that may be merged with others (see DrawBatcher); 0 otherwise.
     int id = 0;
     std::shared_ptr<const Mesh> mesh{};
+
+    Item(GpuMesh* g, const Material& m, const glm::mat4& pose, int mode, ShaderVariant v, float d, bool twoSided)
+        : gpu(g),
+          model(pose),
+          look(LookOf(m, mode, twoSided)),
+          color(m.color()),
+          fadeAlpha(m.Number("_FadeAlpha", WallFade::kDefaultFadeAlpha)),
+          variant(v),
+          depth(d) {}
 };
 
 namespace {
@@ -199,7 +209,7 @@ void Renderer::CollectMeshes(const Camera& camera, const CameraFrame& frame, std
         // A wall fades only while the fade is on, and then it is always blended.
         const bool fading = blend && m.shader() == ShaderKind::WallFade && Shader::GetGlobalInt("EnableFade") != 0;
         Item item{&Resident(mesh),
-                  &m,
+                  m,
                   t.localToWorldMatrix(),
                   ModeOf(m),
                   fading ? ShaderVariant::WallFade : ShaderVariant::Plain,
@@ -231,7 +241,7 @@ void Renderer::CollectEffects(const Camera& camera, const CameraFrame& frame, st
         for (const glm::vec3& p : line->positions) centre += p;
         centre /= float(line->positions.size());
         if (!line->useWorldSpace) centre = line->transform().TransformPoint(centre);
-        blended.push_back(Item{gpu, &EffectMaterial(), glm::mat4(1.f), static_cast<int>(ShadingMode::Unlit), ShaderVariant::Plain,
+        blended.push_back(Item{gpu, EffectMaterial(), glm::mat4(1.f), static_cast<int>(ShadingMode::Unlit), ShaderVariant::Plain,
                                glm::dot(centre - frame.position, frame.forward), true});
     }
     for (const ParticleSystem* ps : RenderList<ParticleSystem>::All()) {
@@ -239,27 +249,15 @@ void Renderer::CollectEffects(const Camera& camera, const CameraFrame& frame, st
         auto [mesh, gpu] = scratch();
         ps->BuildBillboards(frame.right, frame.up, *mesh);
         gpu->Upload(*mesh, true);
-        blended.push_back(Item{gpu, &EffectMaterial(), glm::mat4(1.f), static_cast<int>(ShadingMode::Particle), ShaderVariant::Particle,
+        blended.push_back(Item{gpu, EffectMaterial(), glm::mat4(1.f), static_cast<int>(ShadingMode::Particle), ShaderVariant::Particle,
                                glm::dot(ps->transform().position() - frame.position, frame.forward), true});
     }
 }
 
-void Renderer::ApplyMaterial(const GlProgram& program, const Material& m, int mode) const {
-    const glm::vec4 color = m.color();
+DrawBatcher::Look Renderer::LookOf(const Material& m, int mode, bool twoSided) {
     const glm::vec4 emission = m.GetColor("_EmissionColor", glm::vec4(0.f));
-    glUniform4fv(program.color, 1, glm::value_ptr(color));
-    glUniform3f(program.emission, emission.r, emission.g, emission.b);
-    glUniform1i(program.mode, mode);
-    glUniform1f(program.flicker, m.Number("_IsFlicker"));
-    glUniform1f(program.invisible, m.Number("_Invisible"));
-    glUniform1f(program.fadeAlpha, m.Number("_FadeAlpha", WallFade::kDefaultFadeAlpha));
-}
-
-DrawBatcher::Look Renderer::LookOf(const Item& item) {
-    const Material& m = *item.material;
-    const glm::vec4 emission = m.GetColor("_EmissionColor", glm::vec4(0.f));
-    return DrawBatcher::Look{item.mode,         item.twoSided,           emission.r, emission.g, emission.b,
-                             m.Number("_IsFlicker"), m.Number("_Invisible")};
+    return DrawBatcher::Look{mode, twoSided, emission.r, emission.g, emission.b, m.Number("_IsFlicker"),
+                             m.Number("_Invisible")};
 }
 
 void Renderer::DrawOpaque(const Camera& camera, const std::vector<Item>& opaque) {
@@ -273,7 +271,7 @@ void Renderer::DrawOpaque(const Camera& camera, const std::vector<Item>& opaque)
     for (size_t i = 0; i < opaque.size(); ++i) {
         const Item& item = opaque[i];
         if (!item.id || !item.mesh || item.variant != ShaderVariant::Plain) continue;
-        pieces.push_back(DrawBatcher::Piece{item.id, item.mesh, item.model, item.material->color(), LookOf(item)});
+        pieces.push_back(DrawBatcher::Piece{item.id, item.mesh, item.model, item.color, item.look});
         itemOfPiece.push_back(i);
         merged[i] = true;
     }
@@ -283,45 +281,36 @@ void Renderer::DrawOpaque(const Camera& camera, const std::vector<Item>& opaque)
     std::vector<size_t> alone;
     slot.batcher.Split(pieces, batches, alone);
     for (size_t p : alone) merged[itemOfPiece[p]] = false;
-    for (const DrawBatcher::Batch& batch : batches) DrawBatch(batch);
+    // Merged meshes are in world space with the colour in their vertices.
+    for (const DrawBatcher::Batch& batch : batches)
+        Submit(plain, Resident(batch.mesh), glm::mat4(1.f), batch.look, glm::vec4(1.f), WallFade::kDefaultFadeAlpha);
     for (size_t i = 0; i < opaque.size(); ++i)
         if (!merged[i]) DrawItem(opaque[i]);
 }
 
-void Renderer::DrawBatch(const DrawBatcher::Batch& batch) {
-    if (current != &plain) {
-        plain.Use();
-        current = &plain;
-    }
-    if (batch.look.twoSided) glDisable(GL_CULL_FACE);
-    else glEnable(GL_CULL_FACE);
-    const glm::mat4 identity(1.f);
-    const glm::mat3 identity3(1.f);
-    glUniformMatrix4fv(plain.model, 1, GL_FALSE, glm::value_ptr(identity));
-    glUniformMatrix3fv(plain.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
-    glUniform4f(plain.color, 1.f, 1.f, 1.f, 1.f);
-    const glm::vec3 emission = batch.look.emission();
-    glUniform3fv(plain.emission, 1, glm::value_ptr(emission));
-    glUniform1i(plain.mode, batch.look.mode);
-    glUniform1f(plain.flicker, batch.look.flicker);
-    glUniform1f(plain.invisible, batch.look.invisible);
-    Resident(batch.mesh).Draw();
-    ++drawCalls;
+void Renderer::DrawItem(const Item& item) {
+    Submit(ProgramFor(item.variant), *item.gpu, item.model, item.look, item.color, item.fadeAlpha);
 }
 
-void Renderer::DrawItem(const Item& item) {
-    const GlProgram& program = ProgramFor(item.variant);
+void Renderer::Submit(const GlProgram& program, const GpuMesh& gpu, const glm::mat4& model, const DrawBatcher::Look& look,
+                      const glm::vec4& color, float fadeAlpha) {
     if (current != &program) {
         program.Use();
         current = &program;
     }
-    if (item.twoSided) glDisable(GL_CULL_FACE);
+    if (look.twoSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
-    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(item.model));
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
+    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
     glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-    ApplyMaterial(program, *item.material, item.mode);
-    item.gpu->Draw();
+    glUniform4fv(program.color, 1, glm::value_ptr(color));
+    const glm::vec3 emission = look.emission();
+    glUniform3fv(program.emission, 1, glm::value_ptr(emission));
+    glUniform1i(program.mode, look.mode);
+    glUniform1f(program.flicker, look.flicker);
+    glUniform1f(program.invisible, look.invisible);
+    glUniform1f(program.fadeAlpha, fadeAlpha);
+    gpu.Draw();
     ++drawCalls;
 }
 

@@ -51,9 +51,10 @@ private:
     void SetCameraUniforms(const GlProgram& program, const CameraFrame& frame) const;
     void DrawItem(const Item& item);
     void DrawOpaque(const Camera& camera, const std::vector<Item>& opaque);
-    void DrawBatch(const DrawBatcher::Batch& batch);
-    [[nodiscard]] static DrawBatcher::Look LookOf(const Item& item);
-    void ApplyMaterial(const GlProgram& program, const Material& material, int mode) const;
+    // Binds the program and the per-draw uniforms, then draws `gpu`.
+    void Submit(const GlProgram& program, const GpuMesh& gpu, const glm::mat4& model, const DrawBatcher::Look& look,
+                const glm::vec4& color, float fadeAlpha);
+    [[nodiscard]] static DrawBatcher::Look LookOf(const Material& m, int mode, bool twoSided);
     [[nodiscard]] const GlProgram& ProgramFor(ShaderVariant variant) const;
     GpuMesh& Resident(const std::shared_ptr<const Mesh>& mesh);
     void PruneCache();

@@ -46,6 +46,13 @@ void AIConeDetection::InitAIConeDetection() {
     m_normals.assign(static_cast<size_t>(m_iVertMax), glm::vec3(0.f, 1.f, 0.f));
     m_uvs.assign(static_cast<size_t>(m_iVertMax), glm::vec2(0.f));
     m_triangles.assign(static_cast<size_t>(3 * m_iTrianglesMax), 0u);
+    // The fan's triangles depend only on the sector count; each frame moves its vertices.
+    for (int j = 0; j < sectors; ++j) {
+        const auto v = static_cast<uint32_t>(2 * j);
+        uint32_t* t = &m_triangles[static_cast<size_t>(6 * j)];
+        t[0] = v, t[1] = v + 3, t[2] = v + 1;
+        t[3] = v + 2, t[4] = v + 3, t[5] = v;
+    }
     eng::Mesh& mesh = carrier.GetComponent<eng::MeshFilter>()->dynamicMesh();
     mesh.SetVertices(m_vertices);
     mesh.SetNormals(m_normals);
@@ -95,15 +102,8 @@ void AIConeDetection::DrawVisibilityCone2() {
     if (!mesh) return;
     mesh->Clear();
     if (!m_bShowCone) return;
-    for (int j = 0; j < sectors; ++j) {
-        const auto v = static_cast<uint32_t>(2 * j);
-        uint32_t* t = &m_triangles[static_cast<size_t>(6 * j)];
-        t[0] = v, t[1] = v + 3, t[2] = v + 1;
-        t[3] = v + 2, t[4] = v + 3, t[5] = v;
-    }
     mesh->SetVertices(m_vertices);
     mesh->SetTriangles(m_triangles);
-    mesh->SetNormals(m_normals);
     mesh->SetUVs(m_uvs);
     mesh->RecalculateNormals();
 }

@@ -52,12 +52,15 @@ void PlayerPetController::DetectedEnemy(BaseAnimation* /*target*/) {}
 
 void PlayerPetController::DetectedEnemyPet(BaseAnimation* /*target*/) {}
 
-void PlayerPetController::DoDetectedTarget(BaseAnimation* target) {
-    // A pet whose machine is not running (warm-up, a trial pet still waiting, stopped) lets
-    // sightings pass: a reaction queued then would pile up one per frame and be acted out, long
-    // stale, when the machine starts.
+// A pet whose machine is not running (warm-up, a trial pet still waiting, stopped) does not look:
+// a reaction queued then would pile up one per frame and be acted out, long stale, when the
+// machine starts.
+bool PlayerPetController::CanDetectCharacter(BaseAnimation* /*target*/) {
     const BaseStateMachine* machine = stateMachine.Get();
-    if (!machine || machine->curState() == BaseStateMachine::State::None) return;
+    return machine && machine->curState() != BaseStateMachine::State::None;
+}
+
+void PlayerPetController::DoDetectedTarget(BaseAnimation* target) {
     if (dynamic_cast<EnemyController*>(target)) {
         DetectedEnemy(target);
     } else if (dynamic_cast<EnemyPetController*>(target)) {

@@ -29,13 +29,13 @@ public:
     virtual void PetOnTriggerEnter(eng::Collider& other);
     virtual void PetOnTriggerExit(eng::Collider& other);
 
+    // Only while the pet's machine runs.
+    [[nodiscard]] bool CanDetectCharacter(BaseAnimation* target) override;
     // The enemy goes to DetectedEnemy, the guard dog to DetectedEnemyPet, anything else is ignored.
     void DoDetectedTarget(BaseAnimation* target) override;
 
     [[nodiscard]] bool IsInit() const { return isInit; }
     [[nodiscard]] bool IsUnlocked() const { return isUnlocked; }
-    [[nodiscard]] int PetLayer() const { return petLayer; }
-    [[nodiscard]] int ToolLayer() const { return toolLayer; }
     // Whether the player owns this pet's skin.
     [[nodiscard]] bool IsOwned() const;
 

@@ -128,25 +128,31 @@ TEST_F(GameWindowTest, MergedDrawingLooksLikeDrawingPieceByPiece) {
         pieces.push_back(&r);
     }
     eng::Renderer& renderer = *window.renderer();
-    const auto drawn = [&](bool merged) {
+    // One frame, drawn merged or piece by piece: its pixels and its draw calls.
+    const auto shot = [&](bool merged) {
         renderer.SetBatching(merged);
         window.Frame(0.f);
-        window.Frame(0.f);  // a piece merges once it has stayed put for a frame
         return std::make_pair(renderer.ReadPixels(kW, kH), renderer.drawCallsLastFrame());
     };
-    const auto expectSame = [&](const char* when) {
-        const auto [one, singleDraws] = drawn(false);
-        const auto [merged, mergedDraws] = drawn(true);
-        EXPECT_LT(mergedDraws, singleDraws) << when;
+    const auto expectSame = [&](const auto& reference, const auto& merged, const char* when) {
+        EXPECT_LT(merged.second, reference.second) << when;
         int worst = 0;
-        for (size_t i = 0; i < one.size(); ++i) worst = std::max(worst, std::abs(int(one[i]) - int(merged[i])));
+        for (size_t i = 0; i < reference.first.size(); ++i)
+            worst = std::max(worst, std::abs(int(reference.first[i]) - int(merged.first[i])));
         EXPECT_LE(worst, 2) << when;
         int lit = 0;
-        for (size_t i = 0; i < one.size(); i += 4) lit += one[i] + one[i + 1] + one[i + 2] > 60 ? 1 : 0;
+        for (size_t i = 0; i < reference.first.size(); i += 4)
+            lit += reference.first[i] + reference.first[i + 1] + reference.first[i + 2] > 60 ? 1 : 0;
         EXPECT_GT(lit, kW * kH / 10) << "the pieces are in view: " << when;
     };
-    expectSame("all settled");
+    const auto alone = shot(false);
+    shot(true);  // a piece merges once it has stayed put for a frame
+    expectSame(alone, shot(true), "all settled");
+
+    // The frame right after the change: the moved and the recoloured piece draw alone beside their
+    // rebuilt group.
     pieces[2]->transform().SetPosition(glm::vec3(0.3f, 0.4f, 0.2f));
     pieces[4]->material().SetColor(glm::vec4(1.f, 0.9f, 0.1f, 1.f));
-    expectSame("after a move and a recolour");
+    const auto changed = shot(true);
+    expectSame(shot(false), changed, "the frame after a move and a recolour");
 }

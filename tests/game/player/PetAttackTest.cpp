@@ -111,10 +111,7 @@ TEST_F(PetAttackTest, ATrialCatDoesNotHoardAttacksWhileItWaits) {
     auto& cat = Pet<game::CatController>(ItemID::Skin_Player_Cat, catPos, false);
     player->transform().SetPosition(glm::vec3(-4.f, 0.f, -4.f));
     StartLevel(&cat);
-    for (int i = 0; i < 300; ++i) {
-        cat.DoDetectedTarget(dog);
-        Frames(1);
-    }
+    Frames(300);  // the dog stands in the cat's sight all along
     dog->transform().SetPosition(glm::vec3(-9.f, 0.f, 9.f));  // out of the cat's sight from now on
     player->transform().SetPosition(catPos + glm::vec3(0.5f, 0.f, 0.f));
     Frames(2);
