@@ -42,8 +42,9 @@ struct LoadContext {
     // own list are left out: a bad part inside an entry (one of its prices) drops that entry, never
     // just the part, which would leave a record that looks valid. Unset, a bad entry fails the field.
     std::function<void(const std::string& where, const std::string& error)> skipEntry;
-    // How deep inside the field loading is; 0 at the field itself.
-    mutable int depth = 0;
+
+    // The context for what lies inside an entry: the same lookups, and a bad part fails its entry.
+    [[nodiscard]] LoadContext Inner() const { return LoadContext{byId, byAsset, {}}; }
 };
 
 // Reads and copies one serialised field type. Specialised below for the types authored data uses.
@@ -254,17 +255,14 @@ struct FieldCodec<std::vector<E>> {
     }
     static bool Load(const nlohmann::json& j, std::vector<E>& out, const LoadContext& ctx, std::string& error) {
         if (!j.is_array()) return error = "expected a list", false;
-        const bool skipBad = ctx.skipEntry && ctx.depth == 0;
+        const LoadContext inner = ctx.Inner();
         std::vector<E> items;
         items.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
             E item{};
-            ++ctx.depth;
-            const bool ok = FieldCodec<E>::Load(j[i], item, ctx, error);
-            --ctx.depth;
-            if (ok) {
+            if (FieldCodec<E>::Load(j[i], item, inner, error)) {
                 items.push_back(std::move(item));
-            } else if (skipBad) {
+            } else if (ctx.skipEntry) {
                 ctx.skipEntry("[" + std::to_string(i) + "]", error);
                 error.clear();
             } else {
@@ -293,15 +291,13 @@ struct FieldCodec<R, std::enable_if_t<IsRecord<R>::value>> {
     }
     static bool Load(const nlohmann::json& j, R& out, const LoadContext& ctx, std::string& error) {
         if (!j.is_object()) return error = "expected an object", false;
+        const LoadContext inner = ctx.Inner();
         for (auto it = j.begin(); it != j.end(); ++it) {
             const FieldInfo<R>* field = nullptr;
             for (const auto& f : Fields())
                 if (f.name == it.key()) field = &f;
             if (!field) return error = "." + it.key() + ": unknown field", false;
-            ++ctx.depth;
-            const bool ok = field->load(it.value(), out, ctx, error);
-            --ctx.depth;
-            if (!ok) return error = "." + it.key() + ": " + error, false;
+            if (!field->load(it.value(), out, inner, error)) return error = "." + it.key() + ": " + error, false;
         }
         return true;
     }

@@ -1,12 +1,14 @@
 #include "game/data/GameAssetsManager.h"
 
-#include "game/characters/BaseBotAnimation.h"
-
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
+#include "game/characters/BaseBotAnimation.h"
+#include "game/core/EnumUtil.h"
+#include "game/data/ItemIDNames.h"
 #include "game/data/ItemManager.h"
 #include "game/data/UserData.h"
 #include "game/player/FootStepPathRenderer.h"
@@ -40,32 +42,15 @@ const bool registered = eng::ComponentRegistry::Register<GameAssetsManager>("Gam
         .Field("LoadingScreenSprite", &GameAssetsManager::LoadingScreenSprite);
 });
 
-// The items that stand for a character model, by the name their models carry.
-constexpr std::array<std::pair<ItemID, std::string_view>, 23> kModelNames{{
-    {ItemID::Skin_Timmy_0, "Skin_Timmy_0"},
-    {ItemID::Skin_Timmy_1, "Skin_Timmy_1"},
-    {ItemID::Skin_Timmy_2, "Skin_Timmy_2"},
-    {ItemID::Skin_Timmy_3, "Skin_Timmy_3"},
-    {ItemID::Skin_Timmy_4, "Skin_Timmy_4"},
-    {ItemID::Skin_Timmy_5, "Skin_Timmy_5"},
-    {ItemID::Skin_Timmy_6, "Skin_Timmy_6"},
-    {ItemID::Skin_Timmy_7, "Skin_Timmy_7"},
-    {ItemID::Skin_Timmy_8, "Skin_Timmy_8"},
-    {ItemID::Skin_Timmy_9, "Skin_Timmy_9"},
-    {ItemID::Skin_Timmy_10, "Skin_Timmy_10"},
-    {ItemID::Skin_BullDog_0, "Skin_BullDog_0"},
-    {ItemID::Skin_Boss_0, "Skin_Boss_0"},
-    {ItemID::Skin_Ba_Beo, "Skin_Ba_Beo"},
-    {ItemID::Skin_Player_Cat, "Skin_Player_Cat"},
-    {ItemID::Skin_Player_Parrot, "Skin_Player_Parrot"},
-    {ItemID::Skin_Player_Monkey, "Skin_Player_Monkey"},
-    {ItemID::Skin_Player_Pig, "Skin_Player_Pig"},
-    {ItemID::Skin_Player_Chicken, "Skin_Player_Chicken"},
-    {ItemID::Skin_Player_Chick, "Skin_Player_Chick"},
-    {ItemID::Skin_Player_Duck, "Skin_Player_Duck"},
-    {ItemID::Skin_Player_Rabbit, "Skin_Player_Rabbit"},
-    {ItemID::EnemyCamera, "EnemyCamera"},
-}};
+// The items that stand for a character model; a model carries its item's name.
+constexpr std::array kModelItems{
+    ItemID::Skin_Timmy_0,       ItemID::Skin_Timmy_1,       ItemID::Skin_Timmy_2,         ItemID::Skin_Timmy_3,
+    ItemID::Skin_Timmy_4,       ItemID::Skin_Timmy_5,       ItemID::Skin_Timmy_6,         ItemID::Skin_Timmy_7,
+    ItemID::Skin_Timmy_8,       ItemID::Skin_Timmy_9,       ItemID::Skin_Timmy_10,        ItemID::Skin_BullDog_0,
+    ItemID::Skin_Boss_0,        ItemID::Skin_Ba_Beo,        ItemID::Skin_Player_Cat,      ItemID::Skin_Player_Parrot,
+    ItemID::Skin_Player_Monkey, ItemID::Skin_Player_Pig,    ItemID::Skin_Player_Chicken,  ItemID::Skin_Player_Chick,
+    ItemID::Skin_Player_Duck,   ItemID::Skin_Player_Rabbit, ItemID::EnemyCamera,
+};
 
 const SkinData* FindSkinData(const std::vector<SkinData>& list, ItemID id) {
     for (const SkinData& s : list)
@@ -93,9 +78,8 @@ GameAssetsManager* GameAssetsManager::Instance() {
 }
 
 std::string_view GameAssetsManager::SkinName(ItemID skinType) {
-    for (const auto& [id, name] : kModelNames)
-        if (id == skinType) return name;
-    return {};
+    return std::find(kModelItems.begin(), kModelItems.end(), skinType) != kModelItems.end() ? EnumUtil::Name(skinType)
+                                                                                              : std::string_view{};
 }
 
 eng::GameObject* GameAssetsManager::GetSkin(ItemID skinType) const {

@@ -131,6 +131,24 @@ TEST_F(BrokenCatalogueTest, AMalformedEntryIsLoggedWithItsFileAndEntryAndLooksUp
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[1]: .Amount"));
 }
 
+TEST_F(BrokenCatalogueTest, ThePrefabDictionaryGivesTheFirstEntryOfAnIdAndNoneWithout) {
+    std::filesystem::create_directories(root / "Resources" / "Misc");
+    std::ofstream(root / "Resources" / "Misc" / "Spark.json") << R"({"root": {"name": "Spark"}})";
+    std::ofstream(root / "Resources" / "Misc" / "Halo.json") << R"({"root": {"name": "Halo"}})";
+    Write("PrefabDictionary", R"({"root": {"name": "PrefabDictionary", "components": [{"type": "PrefabDictionary",
+        "fields": {"PrefabList": [{"id": 0, "obj": {"asset": "Misc/Spark"}}, {"id": 0, "obj": {"asset": "Misc/Halo"}},
+                                  {"id": 13, "obj": {"asset": "Misc/Halo"}}],
+                   "ItemPrefabList": [{"id": 2, "obj": {"asset": "Misc/Halo"}}]}}]}})");
+    ASSERT_NE(PrefabDictionary::Get(PrefabId::Fireworks), nullptr);
+    EXPECT_EQ(PrefabDictionary::Get(PrefabId::Fireworks)->name(), "Spark");
+    ASSERT_NE(PrefabDictionary::Get(PrefabId::ItemDropEffectHalo), nullptr);
+    EXPECT_EQ(PrefabDictionary::Get(PrefabId::ItemDropEffectHalo)->name(), "Halo");
+    EXPECT_EQ(PrefabDictionary::Get(PrefabId::SkillHp), nullptr);
+    ASSERT_NE(PrefabDictionary::Get(ItemID::Coin), nullptr);
+    EXPECT_EQ(PrefabDictionary::Get(ItemID::Coin)->name(), "Halo");
+    EXPECT_EQ(PrefabDictionary::Get(ItemID::Gem), nullptr);
+}
+
 TEST_F(BrokenCatalogueTest, AMissingCatalogueLooksUpAsNone) {
     EXPECT_EQ(BoosterManager::Instance(), nullptr);
     EXPECT_EQ(BoosterManager::GetBoosterInfo(ItemID::FastMove), BoosterItemInfo{});
