@@ -5,6 +5,8 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -331,8 +333,10 @@ bool Renderer::SaveScreenshot(const std::string& path, int width, int height) co
     std::vector<uint8_t> pixels = ReadPixels(width, height);
     // The window's alpha means nothing once saved; write opaque pixels.
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    errno = 0;
     if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
-        Log::Error("The screenshot {} could not be written", path);
+        Log::Error("The screenshot {} could not be written: {}", path,
+                   errno ? std::strerror(errno) : "the picture could not be encoded");
         return false;
     }
     Log::Info("Screenshot saved to {} ({}x{})", path, width, height);

@@ -46,6 +46,7 @@ void TimeSchedule::Init() {
 void TimeSchedule::Load() {
     scheduleTasks = DataPersistent::ReadDataExist<ScheduleTaskList>(TimeSchedulePath, true).value_or(ScheduleTaskList{});
     NextTimeResetClock = DataPersistent::ReadDataExist<ScheduleClock>(TimeScheduleClockPath, true).value_or(ScheduleClock{});
+    loaded = true;
     bool added = false;
     for (const ScheduleData& d : scheduleDatas) {
         if (GetScheduleTask(d.id)) continue;
@@ -60,8 +61,14 @@ void TimeSchedule::Load() {
 }
 
 void TimeSchedule::Save() const {
+    if (!loaded) return WarnUnloadedOnce();
     DataPersistent::SaveData(TimeSchedulePath, scheduleTasks, true);
     DataPersistent::SaveData(TimeScheduleClockPath, NextTimeResetClock, true);
+}
+
+void TimeSchedule::WarnUnloadedOnce() const {
+    if (!warnedUnloaded) eng::Log::Warning("TimeSchedule: changed before the player data was loaded; not saved");
+    warnedUnloaded = true;
 }
 
 void TimeSchedule::Clear() const { DataPersistent::ClearData(TimeSchedulePath, true); }
@@ -147,6 +154,7 @@ void TimeSchedule::RestoreFromServer(ICloudStore& store, std::function<void(bool
         if (ok) {
             schedule->scheduleTasks = std::move(*pending->tasks);
             schedule->NextTimeResetClock = std::move(*pending->clocks);
+            schedule->loaded = true;
             schedule->Save();
         }
         if (pending->done) pending->done(ok);
@@ -161,7 +169,11 @@ void TimeSchedule::RestoreFromServer(ICloudStore& store, std::function<void(bool
     });
 }
 
-void TimeSchedule::Update() { RunDueClocks(); }
+// The clocks wait for the saved moments: run against an empty table, every reset would fire at
+// once and count a day the player never had.
+void TimeSchedule::Update() {
+    if (loaded) RunDueClocks();
+}
 
 void TimeSchedule::RunDueClocks() {
     const eng::Clock::TimePoint now = eng::Clock::Now();

@@ -38,6 +38,8 @@ public:
     // Reads both files (missing or unreadable: empty), starts a timer for every definition that
     // has none, gives every clock without a moment today's local midnight; saves if it added any.
     void Load();
+    // Refused (one warning) until the files have been loaded: defaults written before that would
+    // replace every running timer of the player.
     void Save() const;
     // Deletes "TimeSchedulePath" only; what is in memory stays.
     void Clear() const;
@@ -67,7 +69,11 @@ protected:
 
 private:
     void RunDueClocks();
+    void WarnUnloadedOnce() const;
     [[nodiscard]] static DateTime NextMoment(const ScheduleDataClock& clock, eng::Clock::TimePoint now);
+
+    bool loaded = false;
+    mutable bool warnedUnloaded = false;
 };
 
 }  // namespace game

@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 #include "engine/app/App.h"
+#include "engine/app/CommandLine.h"
 #include "engine/app/GameWindow.h"
 #include "engine/app/demos/RenderDemo.h"
 #include "engine/app/demos/UiDemo.h"
@@ -27,6 +30,40 @@ std::string DefaultAssetsDir() {
 }
 
 std::string DefaultDataDir() { return eng::PersistentFolder::Resolve("").string(); }
+
+// One line naming what was wrong with the flags; bad input is exit status 2.
+int BadInput(std::string_view message) {
+    eng::Log::Error("{}", message);
+    return 2;
+}
+
+// An explicit video driver (offscreen included) is the user's choice; otherwise a window needs an
+// X or Wayland display, and SDL's quiet fallback to an invisible offscreen window is no window.
+bool DisplayAvailable() {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+// Why the assets folder cannot be played from, or empty when it can.
+std::string AssetsProblem(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return "--assets " + dir.string() + " is not a folder";
+    if (!std::filesystem::is_directory(dir / "Resources", ec))
+        return "--assets " + dir.string() + " holds no authored assets (no Resources folder)";
+    return {};
+}
+
+// Why the screenshot cannot be written where asked, or empty when its folder is there.
+std::string ScreenshotProblem(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return "--screenshot " + file.string() + ": the folder " + folder.string() + " does not exist";
+    return {};
+}
 
 // "720x1280" -> {720, 1280}; false for anything else.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
@@ -78,7 +115,7 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::string demo;
     cli.add_flag("--headless", headless, "Run without a window or sound card at a fixed step");
-    cli.add_option("--frames", frames, "Stop after this many frames");
+    cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", seed, "Seed of the shared random generator");
     cli.add_option("--data-dir", dataDir, "Folder of the save files (default: $XDG_DATA_HOME/prankster)");
     cli.add_option("--assets", assetsDir, "Folder of the authored assets");
@@ -87,23 +124,27 @@ int main(int argc, char** argv) {
                    "Save the last frame as PNG and exit (renders at the fixed step; offscreen works without a display)");
     cli.add_option("--demo", demo, "Start a demo scene instead of the game (render, ui, nav)");
     cli.set_version_flag("--version", std::string("prankster ") + PRANKSTER_VERSION);
-    CLI11_PARSE(cli, argc, argv);
+    if (const std::optional<int> status = eng::ParseCommandLine(cli, argc, argv)) return *status;
 
     int width = 720, height = 1280;
-    if (!ParseWindowSize(windowSize, width, height)) {
-        eng::Log::Error("--window wants WIDTHxHEIGHT, such as 720x1280; got '{}'", windowSize);
-        return 1;
-    }
-    if (!screenshot.empty() && headless) {
-        eng::Log::Error("--screenshot draws a frame and --headless draws none; use one or the other");
-        return 1;
-    }
+    if (!ParseWindowSize(windowSize, width, height))
+        return BadInput("--window wants WIDTHxHEIGHT, such as 720x1280; got '" + windowSize + "'");
+    if (!screenshot.empty() && headless)
+        return BadInput("--screenshot draws a frame and --headless draws none; use one or the other");
+    if (const std::string problem = AssetsProblem(assetsDir); !problem.empty()) return BadInput(problem);
+    if (!screenshot.empty())
+        if (const std::string problem = ScreenshotProblem(screenshot); !problem.empty()) return BadInput(problem);
+    if (!headless && !DisplayAvailable())
+        return BadInput("No display to open a window on (DISPLAY is not set): run with --headless, or set "
+                        "SDL_VIDEODRIVER=offscreen to draw offscreen");
     std::error_code ec;
+    dataDir = std::filesystem::absolute(dataDir, ec).lexically_normal().string();
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         eng::Log::Error("The save folder {} cannot be created: {}", dataDir, ec.message());
         return 1;
     }
+    eng::Log::Info("Saves go to {}", dataDir);
 
     eng::Screen::SetSize(width, height);
     eng::App::Options options;
@@ -116,10 +157,8 @@ int main(int argc, char** argv) {
     {
         eng::GameWindow window(app);
         const bool windowed = !headless && window.Open(eng::Window::Options{"Prankster", width, height, true});
-        if (!headless && !windowed) {
-            if (!screenshot.empty()) return 1;
-            eng::Log::Warning("No window could be opened; running the windowless loop");
-        }
+        // The reason is already in the log; a run that was asked for a window plays in none.
+        if (!headless && !windowed) return 1;
         if (!StartContent(app, demo)) return 1;
         if (windowed) {
             // A screenshot run is a fixed-step run, so the same frame count gives the same picture.

@@ -6,8 +6,10 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "engine/app/App.h"
+#include "engine/app/CommandLine.h"
 #include "engine/assets/PrefabLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -69,15 +71,16 @@ eng::Transform* BuildHouse(const nlohmann::json& doc, const std::string& file, e
     return nullptr;
 }
 
+// A house that cannot be read or built is bad input (2); one that bakes to nothing is a failure (1).
 int Bake(const Options& o) {
     nlohmann::json doc;
-    if (!ReadJson(o.house, doc)) return 1;
+    if (!ReadJson(o.house, doc)) return 2;
     eng::App::Options appOptions;
     appOptions.headless = true;
     appOptions.assetsDir = o.assets;
     eng::App app(appOptions);
     eng::Transform* house = BuildHouse(doc, o.house, app.world());
-    if (!house) return 1;
+    if (!house) return 2;
     const auto sources =
         eng::NavMeshSourceCollector::HouseSources(*house, MaskOf(o.walkableLayers), MaskOf(o.obstacleLayers));
     const auto data = eng::NavMeshBuilder::Build(o.settings, sources, o.house);
@@ -109,7 +112,7 @@ int main(int argc, char** argv) {
     cli.add_option("--slope", o.settings.agentSlope, "Steepest walkable slope, degrees");
     cli.add_option("--cell", o.settings.cellSize, "Voxel size, m");
     cli.add_option("--min-region", o.settings.minRegionArea, "Smallest island kept, m²");
-    CLI11_PARSE(cli, argc, argv);
+    if (const std::optional<int> status = eng::ParseCommandLine(cli, argc, argv)) return *status;
     for (int l : o.walkableLayers)
         if (l < 0 || l > 31) return std::cerr << "navbake: layer " << l << " is not 0..31\n", 2;
     for (int l : o.obstacleLayers)

@@ -51,11 +51,11 @@ TEST_F(NavBakeToolTest, BadInputFailsWithoutWritingAFile) {
         int status;
     };
     const std::vector<Case> cases = {
-        {"missing house", "'" + (dataDir() / "absent.json").string() + "' -o '" + out + "'", 1},
-        {"not JSON", "'" + notJson + "' -o '" + out + "'", 1},
+        {"missing house", "'" + (dataDir() / "absent.json").string() + "' -o '" + out + "'", 2},
+        {"not JSON", "'" + notJson + "' -o '" + out + "'", 2},
         {"nothing walkable", "'" + kHouse + "' -o '" + out + "' --walkable-layers 3 --obstacle-layers 9 10", 1},
         {"layer out of range", "'" + kHouse + "' -o '" + out + "' --walkable-layers 40", 2},
-        {"no output named", "'" + kHouse + "'", 106},
+        {"no output named", "'" + kHouse + "'", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

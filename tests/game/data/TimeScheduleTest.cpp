@@ -294,6 +294,30 @@ TEST_F(ResetClockTest, HighAdsBonusIsSetToFiveAtEveryLocalMidnight) {
     EXPECT_EQ(*saved->Find(ScheduleID::ResetAdsHighBonus), LocalMoment(Local(2026, 12, 25)));
 }
 
+TEST_F(ResetClockTest, FramesBeforeTheLoadNeitherFireClocksNorOverwriteTheSavedTimers) {
+    eng::Clock::Set(Local(2026, 12, 23, 10, 0, 0));
+    ScheduleTaskList saved;
+    ScheduleTask running{ScheduleID::UserPlayDay};
+    running.Restart();
+    saved.Add(running);
+    DataPersistent::SaveData("TimeSchedulePath", saved, true);
+    ItemManager& items = MakeInventory();
+    items.SetItem(ItemID::HighAdsBonus, 0);
+
+    TimeSchedule& schedule = MakeSchedule();
+    schedule.scheduleDatasClock = {Weekly(ScheduleID::ResetAdsHighBonus, {DayOfWeek::Wednesday})};
+    Step(3);  // frames that run before the player data is loaded
+    schedule.Save();
+    EXPECT_EQ(items.Item(ItemID::HighAdsBonus), 0) << "no clock fires against an empty table";
+    EXPECT_EQ(DataPersistent::ReadDataExist<ScheduleTaskList>("TimeSchedulePath", true), saved);
+    EXPECT_FALSE(fs::exists(SaveFile("TimeScheduleClock")));
+
+    schedule.Init();
+    Step();
+    EXPECT_EQ(schedule.GetScheduleTask(ScheduleID::UserPlayDay)->startTime, running.startTime) << "the saved start is kept";
+    EXPECT_EQ(items.Item(ItemID::HighAdsBonus), 5) << "once loaded, a due clock fires";
+}
+
 TEST_F(ResetClockTest, ClockWithoutInventoryStillMovesOn) {
     eng::Clock::Set(Local(2026, 12, 23, 10, 0, 0));
     TimeSchedule& schedule = MakeSchedule();
