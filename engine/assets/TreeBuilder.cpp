@@ -30,7 +30,6 @@ GameObject* TreeBuilder::Node(const json& node, const std::string& path, Transfo
     ContentFields f(node, path, report);
     if (!f.isObject()) return nullptr;
     GameObject* go = f.Has("prefab") ? Instance(f, parent, scene) : Plain(f, parent, scene);
-    if (go) Id(f, *go);
     f.Finish();
     return go;
 }
@@ -45,6 +44,7 @@ GameObject* TreeBuilder::Plain(ContentFields& f, Transform* parent, Scene* scene
     std::string name = "GameObject";
     f.Read("name", name);
     GameObject& go = Create(name, parent, scene);
+    Id(f, go);
     Common(f, go);
     Additions(f, go, scene);
     if (f.Take("overrides")) f.Fail("overrides", "only a prefab instance has overrides");
@@ -63,6 +63,7 @@ GameObject* TreeBuilder::Instance(ContentFields& f, Transform* parent, Scene* sc
     std::string name = original->name();
     f.Read("name", name);
     go.SetName(name);
+    Id(f, go);
     Common(f, go);
     if (const json* overrides = f.Take("overrides"))
         Overrides(*overrides, ContentFields::Join(f.path(), "overrides"), go, scene);
