@@ -4,21 +4,11 @@
 #include <unordered_map>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/ContentFields.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 namespace {
-
-bool ParseProperty(const std::string& name, AnimatedProperty& out) {
-    static const std::pair<const char*, AnimatedProperty> table[] = {
-        {"localPosition", AnimatedProperty::LocalPosition}, {"localRotation", AnimatedProperty::LocalEuler},
-        {"localScale", AnimatedProperty::LocalScale},       {"active", AnimatedProperty::Active},
-        {"alpha", AnimatedProperty::Alpha},                 {"anchoredPosition", AnimatedProperty::AnchoredPosition},
-    };
-    for (const auto& [n, p] : table)
-        if (name == n) return out = p, true;
-    return false;
-}
 
 bool ParseValue(const nlohmann::json& v, glm::vec3& out) {
     if (v.is_number()) return out = glm::vec3(v.get<float>(), 0.f, 0.f), true;
@@ -29,6 +19,49 @@ bool ParseValue(const nlohmann::json& v, glm::vec3& out) {
         out[static_cast<int>(i)] = v[i].get<float>();
     }
     if (v.size() == 2) out.z = 0.f;
+    return true;
+}
+
+bool ReadKeys(const nlohmann::json& keys, const std::string& at, AnimationTrack& track,
+              const ContentFields::Report& report) {
+    if (!keys.is_array()) return report(at, "expected a list of [time, value]"), false;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const auto& key = keys[k];
+        Keyframe frame;
+        const std::string where = at + "/" + std::to_string(k);
+        if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !ParseValue(key[1], frame.value))
+            return report(where, "expected [time, value]"), false;
+        frame.time = key[0].get<float>();
+        if (!track.keys.empty() && frame.time < track.keys.back().time)
+            return report(where, "keys must be in time order"), false;
+        track.keys.push_back(frame);
+    }
+    return true;
+}
+
+bool ReadTrack(const nlohmann::json& t, const std::string& at, AnimationTrack& track,
+               const ContentFields::Report& report) {
+    ContentFields f(t, at, report);
+    if (!f.isObject()) return false;
+    bool ok = f.Read("path", track.path);
+    ok = f.Require("property", track.property) && ok;
+    if (const nlohmann::json* keys = f.Take("keys"))
+        ok = ReadKeys(*keys, ContentFields::Join(at, "keys"), track, report) && ok;
+    else
+        ok = (f.Fail("keys", "expected a list of [time, value]"), false);
+    return f.Finish() && ok;
+}
+
+bool ReadTracks(ContentFields& f, AnimationClip& clip, const ContentFields::Report& report) {
+    const nlohmann::json* tracks = f.Take("tracks");
+    if (!tracks) return true;
+    const std::string at = ContentFields::Join(f.path(), "tracks");
+    if (!tracks->is_array()) return report(at, "expected a list"), false;
+    for (size_t i = 0; i < tracks->size(); ++i) {
+        AnimationTrack track;
+        if (!ReadTrack((*tracks)[i], at + "/" + std::to_string(i), track, report)) return false;
+        clip.tracks.push_back(std::move(track));
+    }
     return true;
 }
 
@@ -48,39 +81,32 @@ glm::vec3 AnimationTrack::Sample(float time) const {
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, const std::string& file) {
-    auto fail = [&](const std::string& path, const std::string& what) {
-        Log::Error("{}: {}: {}", file, path, what);
-        return nullptr;
-    };
-    if (!j.is_object()) return fail("/", "a clip must be an object");
+    return FromJson(j, "", ContentFields::LogTo(file));
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, const std::string& path,
+                                                       const ContentFields::Report& report) {
+    ContentFields f(j, path, report);
+    if (!f.isObject()) return nullptr;
     auto clip = std::make_shared<AnimationClip>();
-    clip->name = j.value("name", std::string());
-    if (j.contains("length") && !j["length"].is_number()) return fail("/length", "expected a number");
-    clip->length = std::max(0.f, j.value("length", 1.f));
-    clip->loop = j.value("loop", false);
-    if (!j.contains("tracks")) return clip;
-    if (!j["tracks"].is_array()) return fail("/tracks", "expected a list");
-    for (size_t i = 0; i < j["tracks"].size(); ++i) {
-        const auto& t = j["tracks"][i];
-        const std::string at = "/tracks/" + std::to_string(i);
-        AnimationTrack track;
-        track.path = t.value("path", std::string());
-        if (!ParseProperty(t.value("property", std::string()), track.property))
-            return fail(at + "/property", "unknown property");
-        if (!t.contains("keys") || !t["keys"].is_array()) return fail(at + "/keys", "expected a list of [time, value]");
-        for (size_t k = 0; k < t["keys"].size(); ++k) {
-            const auto& key = t["keys"][k];
-            Keyframe frame;
-            if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !ParseValue(key[1], frame.value))
-                return fail(at + "/keys/" + std::to_string(k), "expected [time, value]");
-            frame.time = key[0].get<float>();
-            if (!track.keys.empty() && frame.time < track.keys.back().time)
-                return fail(at + "/keys/" + std::to_string(k), "keys must be in time order");
-            track.keys.push_back(frame);
-        }
-        clip->tracks.push_back(std::move(track));
-    }
+    bool ok = f.TakeFormat();
+    ok = f.Read("name", clip->name) && ok;
+    ok = f.Read("length", clip->length) && ok;
+    ok = f.Read("loop", clip->loop) && ok;
+    ok = ReadTracks(f, *clip, report) && ok;
+    if (!f.Finish() || !ok) return nullptr;
+    clip->length = std::max(0.f, clip->length);
     return clip;
+}
+
+nlohmann::json AnimationClip::Dump() const {
+    nlohmann::json tracksOut = nlohmann::json::array();
+    for (const auto& t : tracks) {
+        nlohmann::json keysOut = nlohmann::json::array();
+        for (const auto& k : t.keys) keysOut.push_back({k.time, k.value.x, k.value.y, k.value.z});
+        tracksOut.push_back({{"path", t.path}, {"property", static_cast<int>(t.property)}, {"keys", keysOut}});
+    }
+    return {{"name", name}, {"length", length}, {"loop", loop}, {"tracks", tracksOut}};
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& resourcePath) {

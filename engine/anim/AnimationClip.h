@@ -2,14 +2,25 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/ContentFields.h"
 
 namespace eng {
 
 // What a track drives on the object at its path below the animator.
 enum class AnimatedProperty { LocalPosition, LocalEuler, LocalScale, Active, Alpha, AnchoredPosition };
+constexpr std::array<EnumMember<AnimatedProperty>, 6> EnumMembers(AnimatedProperty) {
+    return {{{"localPosition", AnimatedProperty::LocalPosition},
+             {"localRotation", AnimatedProperty::LocalEuler},
+             {"localScale", AnimatedProperty::LocalScale},
+             {"active", AnimatedProperty::Active},
+             {"alpha", AnimatedProperty::Alpha},
+             {"anchoredPosition", AnimatedProperty::AnchoredPosition}}};
+}
 
 struct Keyframe {
     float time = 0.f;
@@ -37,6 +48,11 @@ public:
     [[nodiscard]] static std::shared_ptr<const AnimationClip> Load(const std::string& resourcePath);
     // Null and a logged error (with `file`) when the JSON does not describe a clip.
     [[nodiscard]] static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& j, const std::string& file);
+    // The same for a clip written inside another file at `path`, errors going to `report`.
+    [[nodiscard]] static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& j, const std::string& path,
+                                                                 const ContentFields::Report& report);
+    // Every loaded value, for comparing what two authored forms load to.
+    [[nodiscard]] nlohmann::json Dump() const;
 };
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;

@@ -44,7 +44,12 @@ public:
     std::vector<AnimatorLayer> layers;
 
     [[nodiscard]] static std::shared_ptr<const AnimatorController> Load(const std::string& resourcePath);
+    // Null and a logged error with `file` and path when the JSON does not describe a controller:
+    // a wrong type, an unknown key, a bad inline clip. A clip path that names no clip is logged and
+    // that clip left out.
     [[nodiscard]] static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& j, const std::string& file);
+    // Every loaded value, for comparing what two authored forms load to.
+    [[nodiscard]] nlohmann::json Dump() const;
 };
 
 // A clip set: placeholder name -> the clip actually played.
@@ -77,6 +82,9 @@ struct FieldCodec<ControllerRef> {
         if (!out.controller) return error = "missing controller '" + j.get<std::string>() + "'", false;
         return true;
     }
+    static nlohmann::json Dump(const ControllerRef& r, const DumpContext&) {
+        return r.controller ? r.controller->Dump() : nlohmann::json();
+    }
 };
 
 // Clips are authored as their resource path ("Anims/Human/Walk"); null stands for no clip.
@@ -90,6 +98,7 @@ struct FieldCodec<ClipPtr> {
         if (!out) return error = "missing clip '" + j.get<std::string>() + "'", false;
         return true;
     }
+    static nlohmann::json Dump(const ClipPtr& c, const DumpContext&) { return c ? c->Dump() : nlohmann::json(); }
 };
 
 }  // namespace eng

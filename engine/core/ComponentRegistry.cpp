@@ -86,19 +86,26 @@ bool LoadFloats(const nlohmann::json& j, float* out, int count, std::string& err
 }
 
 GameObject* ResolveObject(const nlohmann::json& j, const LoadContext& ctx, std::string& error) {
-    if (j.is_number_integer()) {
-        GameObject* go = ctx.byId ? ctx.byId(j.get<int>()) : nullptr;
-        if (!go) error = "dangling reference to object id " + std::to_string(j.get<int>());
+    if (j.is_number_integer() || j.is_string()) {
+        const std::string reference = j.is_string() ? j.get<std::string>() : std::to_string(j.get<long long>());
+        GameObject* go = ctx.byId ? ctx.byId(reference) : nullptr;
+        if (!go) error = "dangling reference to object '" + reference + "'";
         return go;
     }
-    if (j.is_object() && j.contains("asset") && j["asset"].is_string()) {
+    if (j.is_object() && j.size() == 1 && j.contains("asset") && j["asset"].is_string()) {
         const std::string path = j["asset"].get<std::string>();
         GameObject* go = ctx.byAsset ? ctx.byAsset(path) : nullptr;
         if (!go) error = "missing asset '" + path + "'";
         return go;
     }
-    error = "expected an object id or {\"asset\": path}";
+    error = "expected an object id, an id/child/path or {\"asset\": path}";
     return nullptr;
+}
+
+nlohmann::json DumpFloats(const float* values, int count) {
+    nlohmann::json out = nlohmann::json::array();
+    for (int i = 0; i < count; ++i) out.push_back(values[i]);
+    return out;
 }
 
 }  // namespace detail

@@ -3,9 +3,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -33,9 +35,11 @@ private:
     std::unordered_map<const Object*, Object*> map;
 };
 
-// What a field reader needs to resolve references while loading authored data.
+// What a field reader needs to resolve references while loading authored data. `byId` takes a
+// reference as authored: an object's id ("door", or 3 written as a number), or an id followed by a
+// path into that object's children ("door/Hinge/Leaf", for objects inside a prefab instance).
 struct LoadContext {
-    std::function<GameObject*(int localId)> byId;
+    std::function<GameObject*(const std::string& reference)> byId;
     std::function<GameObject*(const std::string& assetPath)> byAsset;
     // When set, a bad entry of a list field is reported here ("[3]" and the reason) and left out,
     // so one broken catalogue entry does not cost the whole list. Only whole entries of the field's
@@ -47,10 +51,29 @@ struct LoadContext {
     [[nodiscard]] LoadContext Inner() const { return LoadContext{byId, byAsset, {}}; }
 };
 
-// Reads and copies one serialised field type. Specialised below for the types authored data uses.
+// What a field writer needs to describe a loaded value in the canonical dump: how to name an object
+// a reference points at (its place in the dumped tree, or the asset it comes from).
+struct DumpContext {
+    std::function<nlohmann::json(const Object* target)> object;
+};
+
+// What a field upgrader needs to rewrite an older authored value in place: how a reference written
+// as a number becomes the object's text id.
+struct UpgradeContext {
+    std::function<void(nlohmann::ordered_json& reference)> reference;
+};
+
+// Reads, copies and dumps one serialised field type; `Upgrade`, where a type has it, rewrites an
+// older authored form into the current one. Specialised below for the types authored data uses.
 template <typename T, typename Enable = void>
 struct FieldCodec {
     static void Copy(T& dst, const T& src, const CloneMap&) { dst = src; }
+    static nlohmann::json Dump(const T& value, const DumpContext&) {
+        if constexpr (std::is_constructible_v<nlohmann::json, const T&>)
+            return nlohmann::json(value);
+        else
+            return nullptr;
+    }
     static bool Load(const nlohmann::json& j, T& out, const LoadContext&, std::string& error) {
         try {
             out = j.get<T>();
@@ -68,7 +91,19 @@ struct FieldInfo {
     std::string name;
     std::function<void(Owner& dst, const Owner& src, const CloneMap&)> copy;
     std::function<bool(const nlohmann::json&, Owner&, const LoadContext&, std::string& error)> load;
+    std::function<nlohmann::json(const Owner&, const DumpContext&)> dump;
+    std::function<void(nlohmann::ordered_json&, const UpgradeContext&)> upgrade;
 };
+
+// Codecs whose authored form can carry older spellings (numbers for enumerations, ids written as
+// numbers) rewrite them through Upgrade; the others are already current.
+template <typename C>
+concept UpgradableCodec = requires(nlohmann::ordered_json& j, const UpgradeContext& ctx) { C::Upgrade(j, ctx); };
+
+template <typename C>
+void UpgradeWith(nlohmann::ordered_json& j, const UpgradeContext& ctx) {
+    if constexpr (UpgradableCodec<C>) C::Upgrade(j, ctx);
+}
 
 template <typename Owner, typename T>
 class FieldBuilder {
@@ -85,7 +120,9 @@ public:
             },
             [member](const nlohmann::json& j, Owner& dst, const LoadContext& ctx, std::string& error) {
                 return FieldCodec<M>::Load(j, Cast(dst).*member, ctx, error);
-            }});
+            },
+            [member](const Owner& src, const DumpContext& ctx) { return FieldCodec<M>::Dump(Cast(src).*member, ctx); },
+            [](nlohmann::ordered_json& j, const UpgradeContext& ctx) { UpgradeWith<FieldCodec<M>>(j, ctx); }});
         return *this;
     }
 
@@ -163,10 +200,28 @@ struct IsRecord : std::false_type {};
 template <typename T>
 struct IsRecord<T, std::void_t<decltype(T::Describe(std::declval<FieldBuilder<T, T>&>()))>> : std::true_type {};
 
+// An enumeration takes names in authored data by declaring its member table beside itself, as a
+// constexpr function found by argument lookup, returning members with `name` and `value`:
+//   constexpr std::array<EnumMember<FillMethod>, 2> EnumMembers(FillMethod) { return {{...}}; }
+// Declare it in the enumeration's own header, so every reader of the type sees the same table.
+template <typename E>
+struct EnumMember {
+    std::string_view name;
+    E value;
+};
+
+template <typename E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    { EnumMembers(e).size() } -> std::convertible_to<std::size_t>;
+    { EnumMembers(e)[0].name } -> std::convertible_to<std::string_view>;
+    { EnumMembers(e)[0].value } -> std::convertible_to<E>;
+};
+
 namespace detail {
 bool LoadNumber(const nlohmann::json& j, double& out, std::string& error);
 bool LoadFloats(const nlohmann::json& j, float* out, int count, std::string& error);
 GameObject* ResolveObject(const nlohmann::json& j, const LoadContext& ctx, std::string& error);
+nlohmann::json DumpFloats(const float* values, int count);
 }  // namespace detail
 
 template <>
@@ -177,6 +232,7 @@ struct FieldCodec<bool> {
         out = j.get<bool>();
         return true;
     }
+    static nlohmann::json Dump(const bool& v, const DumpContext&) { return v; }
 };
 
 template <typename T>
@@ -191,15 +247,43 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
         out = static_cast<T>(v);
         return true;
     }
+    static nlohmann::json Dump(const T& v, const DumpContext&) { return v; }
 };
 
+// Enumerations read a member's name, or its number as older content wrote it; they dump and upgrade
+// to the name wherever the enumeration has a member table and the value a member.
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void Copy(T& d, const T& s, const CloneMap&) { d = s; }
     static bool Load(const nlohmann::json& j, T& out, const LoadContext&, std::string& error) {
-        if (!j.is_number_integer()) return error = "expected an enumeration number", false;
-        out = static_cast<T>(j.get<long long>());
-        return true;
+        if (j.is_number_integer()) return out = static_cast<T>(j.get<long long>()), true;
+        if constexpr (NamedEnum<T>) {
+            if (!j.is_string()) return error = "expected a member name or number", false;
+            for (const auto& m : EnumMembers(T{}))
+                if (m.name == j.get<std::string>()) return out = m.value, true;
+            error = "unknown member '" + j.get<std::string>() + "' (one of";
+            for (const auto& m : EnumMembers(T{})) error += " " + std::string(m.name);
+            return error += ")", false;
+        } else {
+            return error = "expected an enumeration number", false;
+        }
+    }
+    static nlohmann::json Dump(const T& v, const DumpContext&) {
+        if (const char* name = NameOf(v)) return name;
+        return static_cast<long long>(v);
+    }
+    static void Upgrade(nlohmann::ordered_json& j, const UpgradeContext&) {
+        if (!j.is_number_integer()) return;
+        if (const char* name = NameOf(static_cast<T>(j.get<long long>()))) j = name;
+    }
+
+private:
+    static const char* NameOf(T v) {
+        if constexpr (NamedEnum<T>) {
+            for (const auto& m : EnumMembers(T{}))
+                if (m.value == v) return m.name.data();
+        }
+        return nullptr;
     }
 };
 
@@ -211,6 +295,7 @@ struct FieldCodec<std::string> {
         out = j.get<std::string>();
         return true;
     }
+    static nlohmann::json Dump(const std::string& v, const DumpContext&) { return v; }
 };
 
 template <glm::length_t N>
@@ -220,6 +305,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     static bool Load(const nlohmann::json& j, V& out, const LoadContext&, std::string& error) {
         return detail::LoadFloats(j, &out[0], N, error);
     }
+    static nlohmann::json Dump(const V& v, const DumpContext&) { return detail::DumpFloats(&v[0], N); }
 };
 
 // Rotations are authored as Euler angles in degrees.
@@ -227,8 +313,11 @@ template <>
 struct FieldCodec<glm::quat> {
     static void Copy(glm::quat& d, const glm::quat& s, const CloneMap&) { d = s; }
     static bool Load(const nlohmann::json& j, glm::quat& out, const LoadContext&, std::string& error);
+    static nlohmann::json Dump(const glm::quat& q, const DumpContext&) { return detail::DumpFloats(&q[0], 4); }
 };
 
+// A reference is authored as an object's id (a text, or a number as older content wrote it), an id
+// with a path into that object's children, {"asset": path} for another prefab, or null for none.
 template <typename U>
 struct FieldCodec<Ref<U>> {
     static void Copy(Ref<U>& d, const Ref<U>& s, const CloneMap& map) { d = Ref<U>(map.Map(s.Get())); }
@@ -244,6 +333,12 @@ struct FieldCodec<Ref<U>> {
             out = Ref<U>(c);
         }
         return true;
+    }
+    static nlohmann::json Dump(const Ref<U>& r, const DumpContext& ctx) {
+        return r.Get() && ctx.object ? ctx.object(r.Get()) : nlohmann::json();
+    }
+    static void Upgrade(nlohmann::ordered_json& j, const UpgradeContext& ctx) {
+        if (j.is_number_integer() && ctx.reference) ctx.reference(j);
     }
 };
 
@@ -272,6 +367,15 @@ struct FieldCodec<std::vector<E>> {
         out = std::move(items);
         return true;
     }
+    static nlohmann::json Dump(const std::vector<E>& v, const DumpContext& ctx) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const E& e : v) out.push_back(FieldCodec<E>::Dump(e, ctx));
+        return out;
+    }
+    static void Upgrade(nlohmann::ordered_json& j, const UpgradeContext& ctx) {
+        if (j.is_array())
+            for (auto& e : j) UpgradeWith<FieldCodec<E>>(e, ctx);
+    }
 };
 
 template <typename R>
@@ -293,13 +397,28 @@ struct FieldCodec<R, std::enable_if_t<IsRecord<R>::value>> {
         if (!j.is_object()) return error = "expected an object", false;
         const LoadContext inner = ctx.Inner();
         for (auto it = j.begin(); it != j.end(); ++it) {
-            const FieldInfo<R>* field = nullptr;
-            for (const auto& f : Fields())
-                if (f.name == it.key()) field = &f;
+            const FieldInfo<R>* field = Find(it.key());
             if (!field) return error = "." + it.key() + ": unknown field", false;
             if (!field->load(it.value(), out, inner, error)) return error = "." + it.key() + ": " + error, false;
         }
         return true;
+    }
+    static nlohmann::json Dump(const R& r, const DumpContext& ctx) {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& f : Fields()) out[f.name] = f.dump(r, ctx);
+        return out;
+    }
+    static void Upgrade(nlohmann::ordered_json& j, const UpgradeContext& ctx) {
+        if (!j.is_object()) return;
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (const FieldInfo<R>* field = Find(it.key())) field->upgrade(it.value(), ctx);
+    }
+
+private:
+    static const FieldInfo<R>* Find(const std::string& name) {
+        for (const auto& f : Fields())
+            if (f.name == name) return &f;
+        return nullptr;
     }
 };
 
@@ -319,6 +438,10 @@ struct FieldCodec<std::shared_ptr<R>, std::enable_if_t<IsRecord<R>::value>> {
         out = std::move(record);
         return true;
     }
+    static nlohmann::json Dump(const std::shared_ptr<R>& r, const DumpContext& ctx) {
+        return r ? FieldCodec<R>::Dump(*r, ctx) : nlohmann::json();
+    }
+    static void Upgrade(nlohmann::ordered_json& j, const UpgradeContext& ctx) { FieldCodec<R>::Upgrade(j, ctx); }
 };
 
 }  // namespace eng

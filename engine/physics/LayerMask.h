@@ -39,6 +39,7 @@ struct FieldCodec<LayerMask> {
         out = LayerMask(static_cast<uint32_t>(j.get<long long>()));
         return true;
     }
+    static nlohmann::json Dump(const LayerMask& m, const DumpContext&) { return m.value; }
 };
 
 }  // namespace eng

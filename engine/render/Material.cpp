@@ -86,4 +86,12 @@ bool Material::FromJson(const nlohmann::json& j, Material& out, std::string& err
     return true;
 }
 
+nlohmann::json Material::Dump() const {
+    nlohmann::json out{{"shader", static_cast<int>(kind)}, {"transparent", isTransparent}};
+    for (const auto& [name, v] : floats) out["floats"][name] = v;
+    for (const auto& [name, v] : ints) out["ints"][name] = v;
+    for (const auto& [name, c] : colors) out["colors"][name] = {c.r, c.g, c.b, c.a};
+    return out;
+}
+
 }  // namespace eng

@@ -49,7 +49,10 @@ public:
     [[nodiscard]] bool NeedsBlending() const;
 
     // Authored form: {"shader": "Lit", "transparent": false, "_Color": [r,g,b,a], "_IsFlicker": 1}.
+    // An unknown key or a wrong type is an error naming the key; `out` may then be half set.
     [[nodiscard]] static bool FromJson(const nlohmann::json& j, Material& out, std::string& error);
+    // Every value, for comparing what two authored forms load to.
+    [[nodiscard]] nlohmann::json Dump() const;
 
 private:
     ShaderKind kind = ShaderKind::Lit;
@@ -72,6 +75,7 @@ struct FieldCodec<MaterialPtr> {
         out = std::move(m);
         return true;
     }
+    static nlohmann::json Dump(const MaterialPtr& m, const DumpContext&) { return m ? m->Dump() : nlohmann::json(); }
 };
 
 }  // namespace eng

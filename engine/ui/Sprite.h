@@ -42,6 +42,9 @@ struct FieldCodec<SpriteRef> {
         if (!out.sprite) return error = "missing sprite '" + j.get<std::string>() + "'", false;
         return true;
     }
+    static nlohmann::json Dump(const SpriteRef& s, const DumpContext&) {
+        return s.sprite ? nlohmann::json(s.sprite->name) : nlohmann::json();
+    }
 };
 
 }  // namespace eng

@@ -36,4 +36,10 @@ bool FieldCodec<game::FloatCurve>::Load(const nlohmann::json& j, game::FloatCurv
     return true;
 }
 
+nlohmann::json FieldCodec<game::FloatCurve>::Dump(const game::FloatCurve& curve, const DumpContext&) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& k : curve.keys) out.push_back({k.time, k.value});
+    return out;
+}
+
 }  // namespace eng

@@ -102,6 +102,7 @@ template <>
 struct FieldCodec<game::FloatCurve> {
     static void Copy(game::FloatCurve& d, const game::FloatCurve& s, const CloneMap&) { d = s; }
     static bool Load(const nlohmann::json& j, game::FloatCurve& out, const LoadContext&, std::string& error);
+    static nlohmann::json Dump(const game::FloatCurve& curve, const DumpContext&);
 };
 
 }  // namespace eng

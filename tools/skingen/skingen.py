@@ -4,6 +4,8 @@
 Deterministic: the same script writes the same files byte for byte. Run from the repository root:
     python3 tools/skingen/skingen.py            writes the files
     python3 tools/skingen/skingen.py --check    exits 1, naming them, when committed files differ
+It writes the first content format; scripts/convert-content.sh then brings the files to the current
+one, and tools/skingen/check-committed.sh checks the committed files against both steps together.
 Outputs (all committed):
     assets/Resources/Anims/Human/*.json      clips shared by every human rig, and its controller
     assets/Resources/Anims/Defaults/*.json   fallback clips of the canned animation starts
@@ -23,7 +25,9 @@ import animals
 from parts import CLIP_NAMES, FACE, UPPER, Ids, bone, clip, controller, flash, geo, particles, pulse, r3
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-RES = os.path.join(ROOT, "assets", "Resources")
+# --assets DIR writes into another assets folder (a staging copy, before the content converter runs).
+ASSETS = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv[1:] else os.path.join(ROOT, "assets")
+RES = os.path.join(ASSETS, "Resources")
 CHECK = "--check" in sys.argv[1:]
 STALE = []
 

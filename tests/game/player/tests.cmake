@@ -1,6 +1,8 @@
-# The committed skins, clips and catalogue entries must be exactly what the skin generator writes.
+# The committed skins, clips and catalogue entries must be exactly what the skin generator writes,
+# brought to the current content format by the converter.
 find_package(Python3 COMPONENTS Interpreter QUIET)
-if(Python3_Interpreter_FOUND)
+if(Python3_Interpreter_FOUND AND TARGET prankster-contentconvert)
   add_test(NAME skingen_output_is_committed
-           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/skingen/skingen.py --check)
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/skingen/check-committed.sh ${Python3_EXECUTABLE}
+                   $<TARGET_FILE:prankster-contentconvert>)
 endif()
