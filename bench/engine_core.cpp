@@ -21,10 +21,12 @@ public:
     eng::Ref<eng::GameObject> partner;
 };
 
-const bool registered = eng::ComponentRegistry::Register<Payload>("BenchPayload", [](auto& f) {
-    f.Field("speed", &Payload::speed).Field("count", &Payload::count).Field("label", &Payload::label).Field(
-        "partner", &Payload::partner);
-});
+void RegisterPayload(eng::ComponentRegistry& registry) {
+    registry.Register<Payload>("BenchPayload", [](auto& f) {
+        f.Field("speed", &Payload::speed).Field("count", &Payload::count).Field("label", &Payload::label).Field(
+            "partner", &Payload::partner);
+    });
+}
 
 eng::Routine EveryFrame() {
     for (;;) co_yield nullptr;
@@ -58,7 +60,9 @@ BENCHMARK(BM_RoutineResume)->Arg(100000)->Unit(benchmark::kMillisecond);
 // A 200-object tree (a root with 20 branches of 9 leaves, each with a payload referencing its
 // neighbour), copied and destroyed each iteration.
 void BM_InstantiatePrefab(benchmark::State& state) {
-    eng::App app(Headless());
+    eng::App::Options options = Headless();
+    options.registerComponents = RegisterPayload;
+    eng::App app(options);
     eng::World& world = app.world();
     eng::GameObject& root = world.CreateTemplate("Prefab");
     eng::GameObject* previous = &root;

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "game/characters/BaseStateMachine.h"
 #include "game/characters/Task.h"
+#include "game/core/GameComponents.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ eng::App::Options Headless() {
     eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
     eng::App::Options o;
     o.headless = true;
+    o.registerComponents = game::RegisterGameComponents;
     return o;
 }
 

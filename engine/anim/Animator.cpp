@@ -13,12 +13,6 @@
 namespace eng {
 namespace {
 
-const bool registered = ComponentRegistry::Register<Animator>("Animator", [](auto& f) {
-    f.Field("controller", &Animator::controller).Field("unscaledTime", &Animator::unscaledTime).Field(
-        "speed", &Animator::speed);
-});
-
-
 float WrapTime(float t, float length, bool loop) {
     if (length <= 0.f) return 0.f;
     if (!loop) return std::clamp(t, 0.f, length);

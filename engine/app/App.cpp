@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
@@ -10,22 +11,25 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/PictureDownloader.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/Shader.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
 namespace {
-App* currentApp = nullptr;
 constexpr size_t kPhaseCount = static_cast<size_t>(FramePhase::EndOfFrame) + 1;
 }  // namespace
 
 App::App(Options options) : opts(std::move(options)), hooks(kPhaseCount) {
-    currentApp = this;
+    RegisterComponents();
     Time::Reset();
     Random::InitState(opts.seed);
     SceneManager::Reset();
@@ -62,6 +66,15 @@ App::App(Options options) : opts(std::move(options)), hooks(kPhaseCount) {
     AddPhaseHook(FramePhase::Render, [] { UiSystem::BuildFrame(); });
 }
 
+void App::RegisterComponents() {
+    RegisterRenderComponents(components());
+    RegisterPhysicsComponents(components());
+    RegisterNavComponents(components());
+    RegisterUiComponents(components());
+    RegisterAnimComponents(components());
+    if (opts.registerComponents) opts.registerComponents(components());
+}
+
 void App::RouteTouchesToInterface() {
     for (const Touch& t : Input::touches()) {
         switch (t.phase) {
@@ -82,17 +95,18 @@ App::~App() {
     // Routines may hold handles into the world; end them before the objects go.
     scheduler.reset();
     worldPtr.reset();
-    if (currentApp == this) currentApp = nullptr;
 }
 
-App* App::CurrentOrNull() { return currentApp; }
+// The App is the only AppHost there is.
+App* App::CurrentOrNull() { return static_cast<App*>(AppHost::CurrentOrNull()); }
 
 App& App::Current() {
-    if (!currentApp) {
+    App* app = CurrentOrNull();
+    if (!app) {
         Log::Error("No App exists");
         std::abort();
     }
-    return *currentApp;
+    return *app;
 }
 
 void App::AddPhaseHook(FramePhase phase, std::function<void()> hook) {

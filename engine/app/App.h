@@ -4,14 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppHost.h"
 #include "engine/core/World.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace eng {
-
-// The points of a frame where engine systems above the core (input, physics, tweens, animation,
-// rendering) plug in.
-enum class FramePhase { Input, PhysicsStep, Tweens, Animation, Render, EndOfFrame };
 
 // Owns the World and the routine scheduler and runs frames. One App::Tick is, in this order:
 //  1. input (FramePhase::Input): the window's event pump, then the input state takes in the frame's
@@ -29,7 +26,9 @@ enum class FramePhase { Input, PhysicsStep, Tweens, Animation, Render, EndOfFram
 // 10. render (FramePhase::Render): the interface's layout and draw list, then, in a windowed run
 //     only, the cameras and the interface are drawn (a windowless run makes no GL call at all)
 // 11. deferred destruction (World::FlushDestroyed), then FramePhase::EndOfFrame
-class App {
+// Before anything else it registers the component types: every engine library's, in layer order,
+// then the program's own (Options::registerComponents; the engine never includes the game).
+class App final : public AppHost {
 public:
     struct Options {
         bool headless = true;
@@ -37,10 +36,13 @@ public:
         uint32_t seed = 12345u;
         std::string assetsDir;
         std::string dataDir;
+        // Registers the component types the program adds above the engine (the game passes
+        // game::RegisterGameComponents); empty: engine types only.
+        std::function<void(ComponentRegistry&)> registerComponents;
     };
 
     explicit App(Options options);
-    ~App();
+    ~App() override;
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -51,12 +53,12 @@ public:
     [[nodiscard]] RoutineScheduler& routines() { return *scheduler; }
     [[nodiscard]] const Options& options() const { return opts; }
 
-    void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    void AddPhaseHook(FramePhase phase, std::function<void()> hook) override;
     // The window's event pump: it runs first in the input phase, before the input state takes in
     // the frame's events. Empty (windowless) by default; set it back to empty before its owner dies.
     void SetEventPump(std::function<void()> pump) { eventPump = std::move(pump); }
     // Called when the App shuts down, newest first (systems release what they hold).
-    void AddShutdownHook(std::function<void()> hook) { shutdownHooks.push_back(std::move(hook)); }
+    void AddShutdownHook(std::function<void()> hook) override { shutdownHooks.push_back(std::move(hook)); }
 
     // One frame of `unscaledDelta` seconds.
     void Tick(float unscaledDelta);
@@ -66,6 +68,7 @@ public:
     [[nodiscard]] bool QuitRequested() const { return quitRequested; }
 
 private:
+    void RegisterComponents();
     void RunHooks(FramePhase phase);
     // Touches reach the interface first; the game asks UiSystem::IsPointerOnUI before using one.
     void RouteTouchesToInterface();

@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/AppHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
 namespace {
 
-struct Tables {
-    std::map<std::string, std::unique_ptr<ComponentType>> byName;
-    std::unordered_map<std::type_index, ComponentType*> byType;
-};
-
-Tables& Registry() {
-    static Tables tables;
-    return tables;
+const ComponentRegistry* Running() {
+    const AppHost* host = AppHost::CurrentOrNull();
+    return host ? &host->components() : nullptr;
 }
 
 }  // namespace
@@ -36,33 +32,45 @@ const FieldInfo<Component>* ComponentType::FindField(const std::string& field) c
 }
 
 bool ComponentRegistry::Add(ComponentType type) {
-    Tables& t = Registry();
-    if (t.byName.count(type.name)) {
+    if (byName.count(type.name)) {
         Log::Error("Component type '{}' is registered twice", type.name);
         return false;
     }
     auto owned = std::make_unique<ComponentType>(std::move(type));
-    t.byType.emplace(owned->type, owned.get());
-    t.byName.emplace(owned->name, std::move(owned));
+    byType.emplace(owned->type, owned.get());
+    byName.emplace(owned->name, std::move(owned));
     return true;
 }
 
+const ComponentType* ComponentRegistry::FindType(const std::string& name) const {
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second.get();
+}
+
+const ComponentType* ComponentRegistry::FindType(std::type_index type) const {
+    auto it = byType.find(type);
+    return it == byType.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> ComponentRegistry::TypeNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, type] : byName) out.push_back(name);
+    return out;
+}
+
 const ComponentType* ComponentRegistry::Find(const std::string& name) {
-    const Tables& t = Registry();
-    auto it = t.byName.find(name);
-    return it == t.byName.end() ? nullptr : it->second.get();
+    const ComponentRegistry* running = Running();
+    return running ? running->FindType(name) : nullptr;
 }
 
 const ComponentType* ComponentRegistry::Find(std::type_index type) {
-    const Tables& t = Registry();
-    auto it = t.byType.find(type);
-    return it == t.byType.end() ? nullptr : it->second;
+    const ComponentRegistry* running = Running();
+    return running ? running->FindType(type) : nullptr;
 }
 
 std::vector<std::string> ComponentRegistry::Names() {
-    std::vector<std::string> out;
-    for (const auto& [name, type] : Registry().byName) out.push_back(name);
-    return out;
+    const ComponentRegistry* running = Running();
+    return running ? running->TypeNames() : std::vector<std::string>{};
 }
 
 namespace detail {

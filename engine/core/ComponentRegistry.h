@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -155,13 +156,21 @@ private:
     mutable bool described = false;
 };
 
-// Every component type that authored data names or that Instantiate copies registers here, once,
-// from a static initialiser in its own .cpp:
-//   const bool registered = ComponentRegistry::Register<Door>("Door", [](auto& f) { f.Field("angle", &Door::angle); });
+// Every component type that authored data names or that Instantiate copies is registered here, by
+// its library's Register...Components function (RegisterUiComponents, game::RegisterGameComponents):
+//   registry.Register<Door>("Door", [](auto& f) { f.Field("angle", &Door::angle); });
+// Each App owns one registry and fills it while it starts, engine libraries first, then the types the
+// program adds (App::Options::registerComponents); nothing registers itself. The static lookups read
+// the registry of the running App, so two apps never share types and none is found with no App.
 class ComponentRegistry {
 public:
+    ComponentRegistry() = default;
+    ComponentRegistry(const ComponentRegistry&) = delete;
+    ComponentRegistry& operator=(const ComponentRegistry&) = delete;
+
+    // False (and an error logged) when the name is taken; the first registration stays.
     template <typename T>
-    static bool Register(std::string name, std::function<void(FieldBuilder<Component, T>&)> describe = {}) {
+    bool Register(std::string name, std::function<void(FieldBuilder<Component, T>&)> describe = {}) {
         static_assert(std::is_base_of_v<Component, T>);
         ComponentType type{name, std::type_index(typeid(T)), [] { return std::unique_ptr<Component>(new T()); },
                            [describe](std::vector<FieldInfo<Component>>& out) {
@@ -171,12 +180,22 @@ public:
         return Add(std::move(type));
     }
 
+    // Lookups in this registry.
+    [[nodiscard]] const ComponentType* FindType(const std::string& name) const;
+    [[nodiscard]] const ComponentType* FindType(std::type_index type) const;
+    // Every registered name, sorted.
+    [[nodiscard]] std::vector<std::string> TypeNames() const;
+
+    // The same lookups in the running App's registry (nothing is found with no App).
     [[nodiscard]] static const ComponentType* Find(const std::string& name);
     [[nodiscard]] static const ComponentType* Find(std::type_index type);
     [[nodiscard]] static std::vector<std::string> Names();
 
 private:
-    static bool Add(ComponentType type);
+    bool Add(ComponentType type);
+
+    std::map<std::string, std::unique_ptr<ComponentType>> byName;
+    std::unordered_map<std::type_index, ComponentType*> byType;
 };
 
 template <typename Owner, typename T>

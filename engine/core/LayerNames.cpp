@@ -5,7 +5,6 @@
 namespace eng {
 namespace {
 
-// Function-local, so names set from other files' static initialisers always find it built.
 std::array<std::string, LayerNames::kCount>& Table() {
     static std::array<std::string, LayerNames::kCount> names;
     return names;

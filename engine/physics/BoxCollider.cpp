@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -22,11 +21,5 @@ ColliderGeometry BoxCollider::WorldGeometry() const {
     g.halfExtents = glm::abs(size * g.scale) * 0.5f;
     return g;
 }
-
-namespace {
-const bool registered = ComponentRegistry::Register<BoxCollider>("BoxCollider", [](auto& f) {
-    f.Field("isTrigger", &Collider::isTrigger).Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
-});
-}  // namespace
 
 }  // namespace eng

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -39,15 +38,5 @@ ColliderGeometry CapsuleCollider::WorldGeometry() const {
     g.halfExtents[a] = halfLength;
     return g;
 }
-
-namespace {
-const bool registered = ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider", [](auto& f) {
-    f.Field("isTrigger", &Collider::isTrigger)
-        .Field("center", &CapsuleCollider::center)
-        .Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height)
-        .Field("direction", &CapsuleCollider::direction);
-});
-}  // namespace
 
 }  // namespace eng

@@ -1,6 +1,5 @@
 #include "engine/physics/HingeJoint.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -12,15 +11,5 @@ void HingeJoint::OnEnable() {
 void HingeJoint::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->RemoveJoint(*this);
 }
-
-namespace {
-const bool registered = ComponentRegistry::Register<HingeJoint>("HingeJoint", [](auto& f) {
-    f.Field("anchor", &HingeJoint::anchor)
-        .Field("useSpring", &HingeJoint::useSpring)
-        .Field("spring", &HingeJoint::spring)
-        .Field("useLimits", &HingeJoint::useLimits)
-        .Field("limits", &HingeJoint::limits);
-});
-}  // namespace
 
 }  // namespace eng

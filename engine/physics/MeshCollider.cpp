@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 
 namespace eng {
 
@@ -37,13 +36,5 @@ bool MeshCollider::IsDegenerate() const { return UsableTriangleCount() == 0; }
 ColliderGeometry MeshCollider::WorldGeometry() const {
     return PlacedGeometry(glm::vec3(0.f));
 }
-
-namespace {
-const bool registered = ComponentRegistry::Register<MeshCollider>("MeshCollider", [](auto& f) {
-    f.Field("isTrigger", &Collider::isTrigger)
-        .Field("vertices", &MeshCollider::vertices)
-        .Field("triangles", &MeshCollider::triangles);
-});
-}  // namespace
 
 }  // namespace eng

@@ -16,7 +16,7 @@
 
 namespace eng {
 
-class App;
+class AppHost;
 struct ColliderEntry;
 struct BodyEntry;
 
@@ -101,7 +101,7 @@ private:
 
 // Everything the physics world keeps: the Bullet world and our records of what is in it.
 struct PhysicsScene {
-    explicit PhysicsScene(App& owner);
+    explicit PhysicsScene(AppHost& owner);
 
     // Takes a body's Bullet object (and the hinges on it) out of the simulation until it is rebuilt.
     void ReleaseBody(BodyEntry& body);
@@ -115,7 +115,7 @@ struct PhysicsScene {
         return owner.body && !owner.body->kinematic;
     }
 
-    App* app;
+    AppHost* app;
     uint32_t layerMatrix[32];
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};

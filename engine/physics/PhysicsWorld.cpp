@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/App.h"
+#include "engine/core/AppHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,7 +15,7 @@ namespace {
 
 // One world per live App (tests may briefly hold two); each App's shutdown hook releases its own.
 struct AppWorld {
-    App* app;
+    AppHost* app;
     std::unique_ptr<PhysicsWorld> world;
 };
 std::vector<AppWorld>& Worlds() {
@@ -23,7 +23,7 @@ std::vector<AppWorld>& Worlds() {
     return worlds;
 }
 
-PhysicsWorld* Find(const App* app) {
+PhysicsWorld* Find(const AppHost* app) {
     for (const AppWorld& w : Worlds())
         if (w.app == app) return w.world.get();
     return nullptr;
@@ -31,7 +31,7 @@ PhysicsWorld* Find(const App* app) {
 
 }  // namespace
 
-PhysicsScene::PhysicsScene(App& owner) : app(&owner) {
+PhysicsScene::PhysicsScene(AppHost& owner) : app(&owner) {
     std::fill(std::begin(layerMatrix), std::end(layerMatrix), 0xFFFFFFFFu);
     world.setGravity(btVector3(0.f, -9.81f, 0.f));
     world.setForceUpdateAllAabbs(false);
@@ -69,7 +69,7 @@ bool OverlapFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseP
     return (layers[la & 31] >> (lb & 31)) & 1u;
 }
 
-PhysicsWorld::PhysicsWorld(App& app) : scene(std::make_unique<PhysicsScene>(app)) {}
+PhysicsWorld::PhysicsWorld(AppHost& app) : scene(std::make_unique<PhysicsScene>(app)) {}
 
 PhysicsWorld::~PhysicsWorld() {
     btDiscreteDynamicsWorld& w = scene->world;
@@ -85,7 +85,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld* PhysicsWorld::ForCurrentApp() {
-    App* app = App::CurrentOrNull();
+    AppHost* app = AppHost::CurrentOrNull();
     if (!app) return nullptr;
     if (PhysicsWorld* existing = Find(app)) return existing;
     Worlds().push_back(AppWorld{app, std::make_unique<PhysicsWorld>(*app)});
@@ -103,7 +103,7 @@ PhysicsWorld* PhysicsWorld::ForCurrentApp() {
     return Worlds().back().world.get();
 }
 
-PhysicsWorld* PhysicsWorld::Existing() { return Find(App::CurrentOrNull()); }
+PhysicsWorld* PhysicsWorld::Existing() { return Find(AppHost::CurrentOrNull()); }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     if (scene->colliderIndex.count(&collider)) return;

@@ -9,7 +9,7 @@
 
 namespace eng {
 
-class App;
+class AppHost;
 class Collider;
 class Rigidbody;
 class HingeJoint;
@@ -23,7 +23,7 @@ struct PhysicsScene;
 // Physics (queries) and the components; only the components talk to this class.
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(App& app);
+    explicit PhysicsWorld(AppHost& app);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;

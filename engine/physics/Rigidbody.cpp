@@ -1,6 +1,5 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -33,16 +32,5 @@ void Rigidbody::OnEnable() {
 void Rigidbody::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->RemoveBody(*this);
 }
-
-namespace {
-const bool registered = ComponentRegistry::Register<Rigidbody>("Rigidbody", [](auto& f) {
-    f.Field("isKinematic", &Rigidbody::isKinematic)
-        .Field("useGravity", &Rigidbody::useGravity)
-        .Field("mass", &Rigidbody::mass)
-        .Field("drag", &Rigidbody::drag)
-        .Field("angularDrag", &Rigidbody::angularDrag)
-        .Field("constraints", &Rigidbody::constraints);
-});
-}  // namespace
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 #include "engine/physics/SphereCollider.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -25,11 +25,5 @@ ColliderGeometry SphereCollider::WorldGeometry() const {
     g.halfExtents = glm::vec3(g.radius);
     return g;
 }
-
-namespace {
-const bool registered = ComponentRegistry::Register<SphereCollider>("SphereCollider", [](auto& f) {
-    f.Field("isTrigger", &Collider::isTrigger).Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius);
-});
-}  // namespace
 
 }  // namespace eng

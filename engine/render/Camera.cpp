@@ -2,27 +2,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderList.h"
 
 namespace eng {
-namespace {
-const bool registered = ComponentRegistry::Register<Camera>("Camera", [](auto& f) {
-    f.Field("fieldOfView", &Camera::fieldOfView)
-        .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("clearFlags", &Camera::clearFlags)
-        .Field("depth", &Camera::depth)
-        .Field("rect", &Camera::rect)
-        .Field("cullingMask", &Camera::cullingMask)
-        .Field("drawOverInterface", &Camera::drawOverInterface);
-});
-}  // namespace
-
 Camera::~Camera() { RenderList<Camera>::Remove(this); }
 void Camera::OnEnable() { RenderList<Camera>::Add(this); }
 void Camera::OnDisable() { RenderList<Camera>::Remove(this); }

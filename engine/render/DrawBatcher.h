@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 
 namespace eng {
 namespace {

@@ -1,15 +1,9 @@
 #include "engine/render/Light.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderList.h"
 
 namespace eng {
-namespace {
-const bool registered = ComponentRegistry::Register<Light>(
-    "Light", [](auto& f) { f.Field("color", &Light::color).Field("intensity", &Light::intensity); });
-}
-
 Light::~Light() { RenderList<Light>::Remove(this); }
 void Light::OnEnable() { RenderList<Light>::Add(this); }
 void Light::OnDisable() { RenderList<Light>::Remove(this); }

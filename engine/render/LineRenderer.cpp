@@ -1,22 +1,9 @@
 #include "engine/render/LineRenderer.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderList.h"
 
 namespace eng {
-namespace {
-const bool registered = ComponentRegistry::Register<LineRenderer>("LineRenderer", [](auto& f) {
-    f.Field("positions", &LineRenderer::positions)
-        .Field("startWidth", &LineRenderer::startWidth)
-        .Field("endWidth", &LineRenderer::endWidth)
-        .Field("startColor", &LineRenderer::startColor)
-        .Field("endColor", &LineRenderer::endColor)
-        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-        .Field("loop", &LineRenderer::loop);
-});
-}  // namespace
-
 LineRenderer::~LineRenderer() { RenderList<LineRenderer>::Remove(this); }
 void LineRenderer::OnEnable() { RenderList<LineRenderer>::Add(this); }
 void LineRenderer::OnDisable() { RenderList<LineRenderer>::Remove(this); }

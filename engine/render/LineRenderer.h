@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 
 namespace eng {
 

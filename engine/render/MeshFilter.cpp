@@ -1,14 +1,8 @@
 #include "engine/render/MeshFilter.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 
 namespace eng {
-namespace {
-const bool registered =
-    ComponentRegistry::Register<MeshFilter>("MeshFilter", [](auto& f) { f.Field("primitive", &MeshFilter::primitive); });
-}
-
 void MeshFilter::SetPrimitive(PrimitiveType type) {
     primitive = Primitives::Name(type);
     ownMesh.reset();

@@ -1,14 +1,9 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/render/RenderList.h"
 
 namespace eng {
 namespace {
-const bool registered = ComponentRegistry::Register<MeshRenderer>("MeshRenderer", [](auto& f) {
-    f.Field("materials", &MeshRenderer::sharedMaterials).Field("visible", &MeshRenderer::visible);
-});
-
 const MaterialPtr& DefaultMaterial() {
     static const MaterialPtr m = std::make_shared<Material>(ShaderKind::Lit, glm::vec4(1.f));
     return m;

@@ -4,28 +4,11 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderList.h"
 
 namespace eng {
 namespace {
-const bool registered = ComponentRegistry::Register<ParticleSystem>("ParticleSystem", [](auto& f) {
-    f.Field("duration", &ParticleSystem::duration)
-        .Field("looping", &ParticleSystem::looping)
-        .Field("playOnAwake", &ParticleSystem::playOnAwake)
-        .Field("startLifetime", &ParticleSystem::startLifetime)
-        .Field("startSpeed", &ParticleSystem::startSpeed)
-        .Field("startSize", &ParticleSystem::startSize)
-        .Field("endSize", &ParticleSystem::endSize)
-        .Field("startColor", &ParticleSystem::startColor)
-        .Field("endColor", &ParticleSystem::endColor)
-        .Field("gravityModifier", &ParticleSystem::gravityModifier)
-        .Field("emissionRate", &ParticleSystem::emissionRate)
-        .Field("burstCount", &ParticleSystem::burstCount)
-        .Field("maxParticles", &ParticleSystem::maxParticles)
-        .Field("spreadAngle", &ParticleSystem::spreadAngle);
-});
 constexpr float kGravity = 9.81f;
 }  // namespace
 

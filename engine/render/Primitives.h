@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 
 namespace eng {
 

@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Mesh.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuMesh.h"
-#include "engine/render/Mesh.h"
 
 namespace eng {
 

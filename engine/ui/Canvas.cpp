@@ -2,30 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LiveList.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
-namespace {
-
-const bool registeredCanvas = ComponentRegistry::Register<Canvas>("Canvas", [](auto& f) {
-    f.Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("referenceResolution", &Canvas::referenceResolution)
-        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize);
-});
-
-const bool registeredGroup = ComponentRegistry::Register<CanvasGroup>("CanvasGroup", [](auto& f) {
-    f.Field("alpha", &CanvasGroup::alpha)
-        .Field("interactable", &CanvasGroup::interactable)
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-});
-
-}  // namespace
-
 float Canvas::ScaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match) {
     if (reference.x <= 0.f || reference.y <= 0.f || screen.x <= 0.f || screen.y <= 0.f) return 1.f;
     const float logWidth = std::log2(screen.x / reference.x);

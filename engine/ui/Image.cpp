@@ -9,19 +9,6 @@
 namespace eng {
 namespace {
 
-const bool registered = ComponentRegistry::Register<Image>("Image", [](auto& f) {
-    f.Field("color", &Image::color)
-        .Field("raycastTarget", &Image::raycastTarget)
-        .Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
-        .Field("fillMethod", &Image::fillMethod)
-        .Field("fillOrigin", &Image::fillOrigin)
-        .Field("fillAmount", &Image::fillAmount)
-        .Field("fillClockwise", &Image::fillClockwise)
-        .Field("preserveAspect", &Image::preserveAspect)
-        .Field("greyscale", &Image::greyscale);
-});
-
 glm::vec2 UvAt(const glm::vec4& r, const glm::vec4& uv, glm::vec2 p) {
     const glm::vec2 f((p.x - r.x) / (r.z != 0.f ? r.z : 1.f), (p.y - r.y) / (r.w != 0.f ? r.w : 1.f));
     return {uv.x + f.x * uv.z, uv.y + f.y * uv.w};

@@ -1,20 +1,8 @@
 #include "engine/ui/Joystick.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
-namespace {
-
-const bool registered = ComponentRegistry::Register<Joystick>("Joystick", [](auto& f) {
-    f.Field("background", &Joystick::background)
-        .Field("handle", &Joystick::handle)
-        .Field("handleRange", &Joystick::handleRange)
-        .Field("deadZone", &Joystick::deadZone)
-        .Field("hideWhenReleased", &Joystick::hideWhenReleased);
-});
-
-}  // namespace
 
 void Joystick::Awake() {
     // The ring is placed in the area's own space: anchoring it at the area's pivot makes its

@@ -3,46 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
-namespace {
-
-template <typename T>
-void DescribeGroup(FieldBuilder<Component, T>& f) {
-    f.Field("padding", &LayoutGroup::padding)
-        .Field("spacing", &LayoutGroup::spacing)
-        .Field("childAlignment", &LayoutGroup::childAlignment)
-        .Field("fitWidthToContent", &LayoutGroup::fitWidthToContent)
-        .Field("fitHeightToContent", &LayoutGroup::fitHeightToContent);
-}
-
-template <typename T>
-void DescribeLinear(FieldBuilder<Component, T>& f) {
-    DescribeGroup(f);
-    f.Field("childForceExpandWidth", &LinearLayoutGroup::childForceExpandWidth)
-        .Field("childForceExpandHeight", &LinearLayoutGroup::childForceExpandHeight)
-        .Field("childControlWidth", &LinearLayoutGroup::childControlWidth)
-        .Field("childControlHeight", &LinearLayoutGroup::childControlHeight);
-}
-
-const bool registered = [] {
-    ComponentRegistry::Register<LayoutElement>("LayoutElement", [](auto& f) {
-        f.Field("preferredWidth", &LayoutElement::preferredWidth)
-            .Field("preferredHeight", &LayoutElement::preferredHeight)
-            .Field("ignoreLayout", &LayoutElement::ignoreLayout);
-    });
-    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](auto& f) { DescribeLinear(f); });
-    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](auto& f) { DescribeLinear(f); });
-    return ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup", [](auto& f) {
-        DescribeGroup(f);
-        f.Field("cellSize", &GridLayoutGroup::cellSize).Field("constraintCount", &GridLayoutGroup::constraintCount);
-    });
-}();
-
-}  // namespace
 
 glm::vec2 LayoutGroup::PreferredSizeOf(RectTransform& child) {
     glm::vec2 size = child.sizeDelta;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -12,14 +11,6 @@
 
 namespace eng {
 namespace {
-
-const bool registered = ComponentRegistry::Register<RectTransform>("RectTransform", [](auto& f) {
-    f.Field("anchorMin", &RectTransform::anchorMin)
-        .Field("anchorMax", &RectTransform::anchorMax)
-        .Field("pivot", &RectTransform::pivot)
-        .Field("anchoredPosition", &RectTransform::anchoredPosition)
-        .Field("sizeDelta", &RectTransform::sizeDelta);
-});
 
 glm::mat3 Translate(glm::vec2 t) {
     glm::mat3 m(1.f);

@@ -3,26 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace eng {
-namespace {
-
-const bool registered = [] {
-    ComponentRegistry::Register<RectMask2D>("RectMask2D");
-    return ComponentRegistry::Register<ScrollRect>("ScrollRect", [](auto& f) {
-        f.Field("content", &ScrollRect::content)
-            .Field("viewport", &ScrollRect::viewport)
-            .Field("horizontal", &ScrollRect::horizontal)
-            .Field("vertical", &ScrollRect::vertical)
-            .Field("inertia", &ScrollRect::inertia)
-            .Field("decelerationRate", &ScrollRect::decelerationRate);
-    });
-}();
-
-}  // namespace
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.Get()) return v;

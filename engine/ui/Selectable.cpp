@@ -1,30 +1,9 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
-namespace {
-
-template <typename T>
-void DescribeSelectable(FieldBuilder<Component, T>& f) {
-    f.Field("interactable", &Selectable::interactable)
-        .Field("targetGraphic", &Selectable::targetGraphic)
-        .Field("normalColor", &Selectable::normalColor)
-        .Field("pressedColor", &Selectable::pressedColor)
-        .Field("disabledColor", &Selectable::disabledColor)
-        .Field("pressedScale", &Selectable::pressedScale);
-}
-
-const bool registeredButton =
-    ComponentRegistry::Register<Button>("Button", [](auto& f) { DescribeSelectable(f); });
-const bool registeredToggle = ComponentRegistry::Register<Toggle>("Toggle", [](auto& f) {
-    DescribeSelectable(f);
-    f.Field("isOn", &Toggle::isOn).Field("graphic", &Toggle::graphic);
-});
-
-}  // namespace
 
 bool Selectable::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;

@@ -2,24 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
 namespace {
-
-const bool registered = ComponentRegistry::Register<Text>("Text", [](auto& f) {
-    f.Field("text", &Text::text)
-        .Field("color", &Text::color)
-        .Field("raycastTarget", &Text::raycastTarget)
-        .Field("fontSize", &Text::fontSize)
-        .Field("alignment", &Text::alignment)
-        .Field("richText", &Text::richText)
-        .Field("bold", &Text::bold)
-        .Field("wrap", &Text::wrap)
-        .Field("lineSpacing", &Text::lineSpacing);
-});
 
 const Font& FontFor(bool bold) { return bold ? Font::Bold() : Font::Regular(); }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
@@ -14,13 +13,6 @@
 
 namespace game {
 namespace {
-
-const bool registered = eng::ComponentRegistry::Register<BaseAnimation>("BaseAnimation", [](auto& f) {
-    f.Field("skinID", &BaseAnimation::skinID)
-        .Field("col", &BaseAnimation::col)
-        .Field("anim", &BaseAnimation::anim)
-        .Field("IsPreview", &BaseAnimation::IsPreview);
-});
 
 eng::ClipPtr DefaultClip(eng::ClipPtr GameAssetsManager::*member) {
     const GameAssetsManager* assets = GameAssetsManager::Instance();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/physics/Physics.h"
@@ -15,23 +14,6 @@
 #include "game/player/PlayerSkinPrefab.h"
 
 namespace game {
-namespace {
-
-const bool registered = eng::ComponentRegistry::Register<BaseBotAnimation>("BaseBotAnimation", [](auto& f) {
-    f.template Base<BaseAnimation>()
-        .Field("stateMachine", &BaseBotAnimation::stateMachine)
-        .Field("Agent", &BaseBotAnimation::Agent)
-        .Field("tr_Eye", &BaseBotAnimation::tr_Eye)
-        .Field("coneVisual", &BaseBotAnimation::coneVisual)
-        .Field("disableFootstep", &BaseBotAnimation::disableFootstep)
-        .Field("angleOfView", &BaseBotAnimation::angleOfView)
-        .Field("walkSpeed", &BaseBotAnimation::walkSpeed)
-        .Field("runSpeed", &BaseBotAnimation::runSpeed)
-        .Field("fastRunSpeed", &BaseBotAnimation::fastRunSpeed);
-});
-
-}  // namespace
-
 void BaseBotAnimation::SetMaxViewRange(float range) {
     maxViewRange = std::min(range, kMaxViewRange);
     if (AIConeDetection* cone = coneVisual.Get()) cone->m_fConeLenght = maxViewRange;

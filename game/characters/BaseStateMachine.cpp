@@ -5,15 +5,12 @@
 #include <utility>
 #include <variant>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace game {
 namespace {
 
 // Characters' prefabs carry the machine; its tasks are built in code, so it has no authored fields.
-const bool registered = eng::ComponentRegistry::Register<BaseStateMachine>("BaseStateMachine");
-
 using TaskPriority = Task::TaskPriority;
 
 // The pre-emption levels a trigger check walks, strongest first.

@@ -16,8 +16,6 @@ public:
     std::map<int, std::map<std::string, std::string>> textures;
 };
 
-const bool registered = eng::ComponentRegistry::Register<MaterialOverrideBaseline>("MaterialOverrideBaseline");
-
 MaterialOverrideBaseline& BaselineOf(eng::MeshRenderer& renderer) {
     eng::GameObject& go = renderer.gameObject();
     if (auto* b = go.GetComponent<MaterialOverrideBaseline>()) return *b;
@@ -35,6 +33,10 @@ void Put(std::vector<V>& list, const std::string& name, const decltype(V::value)
 }
 
 }  // namespace
+
+void MaterialPropertyBlock::RegisterBaseline(eng::ComponentRegistry& registry) {
+    registry.Register<MaterialOverrideBaseline>("MaterialOverrideBaseline");
+}
 
 void MaterialPropertyBlock::Clear() {
     floats.clear();

@@ -6,6 +6,10 @@
 
 #include "engine/render/MeshRenderer.h"
 
+namespace eng {
+class ComponentRegistry;
+}
+
 namespace game {
 
 // A scratch set of shader property overrides for one renderer material slot. Applying a block
@@ -25,6 +29,10 @@ public:
     // The texture name a slot carries from the last applied block, or empty.
     [[nodiscard]] static std::string GetTexture(eng::MeshRenderer& renderer, int materialIndex,
                                                 const std::string& name);
+
+    // Registers the hidden component that keeps a renderer's authored slots, so that copying an
+    // object copies its overrides' starting point with it.
+    static void RegisterBaseline(eng::ComponentRegistry& registry);
 
 private:
     template <typename V>

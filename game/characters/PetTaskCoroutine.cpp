@@ -8,7 +8,6 @@
 namespace game {
 namespace {
 
-// Function-local so that bodies registering from their own static initialisers find it built.
 std::map<PetTaskType, PetTaskCoroutine::Factory>& Factories() {
     static std::map<PetTaskType, PetTaskCoroutine::Factory> factories;
     return factories;

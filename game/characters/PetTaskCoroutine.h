@@ -10,9 +10,9 @@ namespace game {
 class BaseBotAnimation;
 
 // The behaviour of a PetTask record: one body class per PetTaskType, made by the factory below the
-// first time the record starts and kept until the machine destroys the task. Bodies register their
-// type from their own .cpp; a type nobody has registered runs this base body (set the speed, wait
-// one frame, close the animation). Bodies reset their per-run fields in StartTask.
+// first time the record starts and kept until the machine destroys the task. RegisterGameComponents
+// registers the bodies; a type nobody has registered runs this base body (set the speed, wait one
+// frame, close the animation). Bodies reset their per-run fields in StartTask.
 class PetTaskCoroutine {
 public:
     using Factory = std::function<std::shared_ptr<PetTaskCoroutine>()>;

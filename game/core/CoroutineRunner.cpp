@@ -1,14 +1,9 @@
 #include "game/core/CoroutineRunner.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace game {
-namespace {
-const bool registered = eng::ComponentRegistry::Register<CoroutineRunner>("CoroutineRunner");
-}
-
 CoroutineRunner& CoroutineRunner::Instance() {
     if (CoroutineRunner* cached = instance.Get()) return *cached;
     if (CoroutineRunner* found = eng::FindObjectOfType<CoroutineRunner>()) {

@@ -1,16 +1,7 @@
 #include "game/core/CustomButton.h"
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace game {
-namespace {
-
-const bool registered = eng::ComponentRegistry::Register<CustomButton>("CustomButton", [](auto& f) {
-    f.template Base<eng::Button>();
-});
-
-}  // namespace
-
 void CustomButton::OnPointerDown(eng::PointerEventData& e) {
     eng::Button::OnPointerDown(e);
     if (e.button == 0) onDown.Invoke();

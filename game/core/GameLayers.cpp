@@ -3,15 +3,12 @@
 #include "engine/core/LayerNames.h"
 
 namespace game {
-namespace {
 
-const bool named = [] {
+void GameLayers::NameLayers() {
     eng::LayerNames::Set(GameLayers::Default, "Default");
     eng::LayerNames::Set(GameLayers::UI, "UI");
     eng::LayerNames::Set(GameLayers::Tool, "Tool");
     eng::LayerNames::Set(GameLayers::PlayerPet, "PlayerPet");
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace game

@@ -2,17 +2,10 @@
 
 #include <stdexcept>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace game {
-namespace {
-const bool registered = eng::ComponentRegistry::Register<ObjectPoolManager>("ObjectPoolManager", [](auto& f) {
-    f.Field("showUninitiatedPoolWarning", &ObjectPoolManager::showUninitiatedPoolWarning);
-});
-}
-
 std::uint64_t ObjectPoolManager::Key(const eng::GameObject& obj) {
     return (std::uint64_t{obj.Slot()} << 32) | obj.Generation();
 }

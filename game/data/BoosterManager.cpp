@@ -1,14 +1,8 @@
 #include "game/data/BoosterManager.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/ComponentRegistry.h"
 
 namespace game {
-namespace {
-const bool registered = eng::ComponentRegistry::Register<BoosterManager>(
-    "BoosterManager", [](auto& f) { f.Field("Boosters", &BoosterManager::Boosters); });
-}
-
 BoosterManager* BoosterManager::Instance() {
     if (BoosterManager* alive = instance.Get()) return alive;
     BoosterManager* loaded = eng::Resources::Load<BoosterManager>(kResourcePath);

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/characters/BaseBotAnimation.h"
 #include "game/core/EnumUtil.h"
 #include "game/data/ItemIDNames.h"
@@ -15,32 +14,6 @@
 
 namespace game {
 namespace {
-
-const bool registered = eng::ComponentRegistry::Register<GameAssetsManager>("GameAssetsManager", [](auto& f) {
-    f.Field("Skins", &GameAssetsManager::Skins)
-        .Field("ActiveSkinPlayer", &GameAssetsManager::ActiveSkinPlayer)
-        .Field("ActiveSkinPlayerPet", &GameAssetsManager::ActiveSkinPlayerPet)
-        .Field("highLightPrankTool", &GameAssetsManager::highLightPrankTool)
-        .Field("highLightBush", &GameAssetsManager::highLightBush)
-        .Field("highLightPrankObjective", &GameAssetsManager::highLightPrankObjective)
-        .Field("highLightVideo", &GameAssetsManager::highLightVideo)
-        .Field("anim_EnemyTriggerDefault", &GameAssetsManager::anim_EnemyTriggerDefault)
-        .Field("anim_EnemyFixDefault", &GameAssetsManager::anim_EnemyFixDefault)
-        .Field("anim_PlayerSetupHigh", &GameAssetsManager::anim_PlayerSetupHigh)
-        .Field("anim_PlayerSetupLow", &GameAssetsManager::anim_PlayerSetupLow)
-        .Field("anim_PlayerPickHigh", &GameAssetsManager::anim_PlayerPickHigh)
-        .Field("anim_PlayerPickLow", &GameAssetsManager::anim_PlayerPickLow)
-        .Field("footStep", &GameAssetsManager::footStep)
-        .Field("footStepEnemy", &GameAssetsManager::footStepEnemy)
-        .Field("EffectTangHinh", &GameAssetsManager::EffectTangHinh)
-        .Field("EffectFastMove", &GameAssetsManager::EffectFastMove)
-        .Field("EffectFastHand", &GameAssetsManager::EffectFastHand)
-        .Field("EffectWin", &GameAssetsManager::EffectWin)
-        .Field("PetControllers", &GameAssetsManager::PetControllers)
-        .Field("ColorByRarity", &GameAssetsManager::ColorByRarity)
-        .Field("mat_ghost", &GameAssetsManager::mat_ghost)
-        .Field("LoadingScreenSprite", &GameAssetsManager::LoadingScreenSprite);
-});
 
 // The items that stand for a character model; a model carries its item's name.
 constexpr std::array kModelItems{

@@ -1,6 +1,5 @@
 #include "game/data/ItemManager.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "game/core/OvoExtensions.h"
 #include "game/data/DataPersistent.h"
@@ -8,9 +7,6 @@
 
 namespace game {
 namespace {
-const bool registered = eng::ComponentRegistry::Register<ItemManager>(
-    "ItemManager", [](auto& f) { f.Field("defaultItems", &ItemManager::defaultItems); });
-
 // Amounts come from files and may be anything; they wrap like 32-bit counters instead of
 // overflowing.
 int WrapAdd(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }

@@ -2,14 +2,11 @@
 
 #include <cstdint>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "game/data/DataPersistent.h"
 
 namespace game {
 namespace {
-const bool registered = eng::ComponentRegistry::Register<LevelDataManager>("LevelDataManager");
-
 // Counters read from a file may sit at the top of the range; they wrap instead of overflowing.
 void Increment(std::int32_t& counter) {
     counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1u);

@@ -1,18 +1,11 @@
 #include "game/data/NoticeManager.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "game/ui/Notice.h"
 
 #include <algorithm>
 
 namespace game {
-namespace {
-const bool registered = eng::ComponentRegistry::Register<NoticeManager>("NoticeManager", [](auto& f) {
-    f.Field("coolDown", &NoticeManager::coolDown);
-});
-}  // namespace
-
 void NoticeManager::AddNoticeObj(Notice& notice) {
     // Badges that died with their scene leave the list here, so it does not grow scene after scene.
     std::erase_if(notices, [](const eng::Ref<Notice>& n) { return !n; });

@@ -1,14 +1,9 @@
 #include "game/data/PrefabDictionary.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/ComponentRegistry.h"
 
 namespace game {
 namespace {
-const bool registered = eng::ComponentRegistry::Register<PrefabDictionary>("PrefabDictionary", [](auto& f) {
-    f.Field("PrefabList", &PrefabDictionary::PrefabList).Field("ItemPrefabList", &PrefabDictionary::ItemPrefabList);
-});
-
 template <typename List, typename Id>
 eng::GameObject* FindObject(const List& list, Id id) {
     for (const auto& entry : list)

@@ -1,14 +1,11 @@
 #include "game/data/SettingManager.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "game/data/DataPersistent.h"
 #include "game/ui/AudioManager.h"
 
 namespace game {
 namespace {
-const bool registered = eng::ComponentRegistry::Register<SettingManager>("SettingManager");
-
 const SettingData kNewPlayer{};
 
 // The audio manager's volumes follow the two sound switches.

@@ -3,19 +3,10 @@
 #include <string_view>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/EnumUtil.h"
 
 namespace game {
 namespace {
-const bool registered = eng::ComponentRegistry::Register<SpriteManager>("SpriteManager", [](auto& f) {
-    f.Field("itemSprites", &SpriteManager::itemSprites)
-        .Field("characterEmotionSprites", &SpriteManager::characterEmotionSprites)
-        .Field("CardBgRarity", &SpriteManager::CardBgRarity)
-        .Field("RandomSkin", &SpriteManager::RandomSkin)
-        .Field("itemSpritePath", &SpriteManager::itemSpritePath);
-});
-
 // A picture's own name: the last part of its resource path ("Sprites/CardBg/Epic" is "Epic").
 std::string_view PictureName(const eng::Sprite& sprite) {
     const std::string_view path = sprite.name;

@@ -1,6 +1,5 @@
 #include "game/data/TimeSchedule.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "game/data/DataPersistent.h"
 #include "game/data/ItemID.h"
@@ -16,11 +15,6 @@
 
 namespace game {
 namespace {
-
-const bool registered = eng::ComponentRegistry::Register<TimeSchedule>("TimeSchedule", [](auto& f) {
-    f.Field("scheduleDatas", &TimeSchedule::scheduleDatas);
-    f.Field("scheduleDatasClock", &TimeSchedule::scheduleDatasClock);
-});
 
 constexpr int kLocalKind = static_cast<int>(DateTime::Kind::Local);
 constexpr int kUtcKind = static_cast<int>(DateTime::Kind::Utc);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -24,13 +23,6 @@
 
 namespace game {
 namespace {
-const bool registered = eng::ComponentRegistry::Register<UserData>("UserData", [](auto& f) {
-    f.Field("itemManager", &UserData::itemManager)
-        .Field("levelDataManager", &UserData::levelDataManager)
-        .Field("settingManager", &UserData::settingManager)
-        .Field("tempPathForAllData", &UserData::tempPathForAllData);
-});
-
 // The popup framework's closing call arrives with the screens; until then there is nothing open
 // to close.
 template <typename Popups = PopupManager>

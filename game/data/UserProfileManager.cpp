@@ -2,15 +2,10 @@
 
 #include <cstdint>
 
-#include "engine/core/ComponentRegistry.h"
 #include "game/data/DataPersistent.h"
 #include "game/data/TimeSchedule.h"
 
 namespace game {
-namespace {
-const bool registered = eng::ComponentRegistry::Register<UserProfileManager>("UserProfileManager");
-}
-
 void UserProfileManager::Init() {
     userProfile = DataPersistent::ReadDataExist<UserProfile>(UserProfileManagerDataPath, true);
     if (!userProfile) {

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mesh.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -117,19 +116,5 @@ eng::Mesh* AIConeDetection::coneMesh() const {
     eng::MeshFilter* filter = go ? go->GetComponent<eng::MeshFilter>() : nullptr;
     return filter ? &filter->dynamicMesh() : nullptr;
 }
-
-namespace {
-const bool registered = eng::ComponentRegistry::Register<AIConeDetection>("AIConeDetection", [](auto& f) {
-    f.Field("m_bIs2D", &AIConeDetection::m_bIs2D)
-        .Field("m_fConeLenght", &AIConeDetection::m_fConeLenght)
-        .Field("m_fAngleOfView", &AIConeDetection::m_fAngleOfView)
-        .Field("m_vStartDistanceCone", &AIConeDetection::m_vStartDistanceCone)
-        .Field("m_matVisibilityCone", &AIConeDetection::m_matVisibilityCone)
-        .Field("m_bHasStartDistance", &AIConeDetection::m_bHasStartDistance)
-        .Field("m_MaskLayerToIgnore", &AIConeDetection::m_MaskLayerToIgnore)
-        .Field("m_bShowCone", &AIConeDetection::m_bShowCone)
-        .Field("m_iConeVisibilityPrecision", &AIConeDetection::m_iConeVisibilityPrecision);
-});
-}  // namespace
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PersistentFolder.h"
+#include "game/core/GameComponents.h"
 #include "game/data/UserData.h"
 #include "game/debug/NavDemo.h"
 #include "game/ui/AudioManager.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.assetsDir = assetsDir;
     options.dataDir = dataDir;
+    options.registerComponents = game::RegisterGameComponents;
     eng::App app(options);
     int status = 0;
     {

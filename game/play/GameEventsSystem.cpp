@@ -1,13 +1,8 @@
 #include "game/play/GameEventsSystem.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/DeviceScreen.h"
 
 namespace game {
-namespace {
-const bool registered = eng::ComponentRegistry::Register<GameEventsSystem>("GameEventsSystem");
-}
-
 void GameEventsSystem::Update() { CheckOrientation(); }
 
 void GameEventsSystem::OnDestroy() { RemoveAllListenersOfAllEvents(); }

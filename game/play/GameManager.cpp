@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -26,20 +25,6 @@
 
 namespace game {
 namespace {
-const bool registered = eng::ComponentRegistry::Register<GameManager>("GameManager", [](auto& f) {
-    f.Field("pInput", &GameManager::pInput)
-        .Field("cacheTimeScale", &GameManager::cacheTimeScale)
-        .Field("layerEnemyLoSTrap", &GameManager::layerEnemyLoSTrap)
-        .Field("layerEnemyLoSPlayer", &GameManager::layerEnemyLoSPlayer)
-        .Field("layerDogLoSPlayer", &GameManager::layerDogLoSPlayer)
-        .Field("layerPlayerLoSEnemy", &GameManager::layerPlayerLoSEnemy)
-        .Field("layerEnemyViewCone", &GameManager::layerEnemyViewCone)
-        .Field("toolLayer", &GameManager::toolLayer)
-        .Field("objectiveLayer", &GameManager::objectiveLayer)
-        .Field("playerLayer", &GameManager::playerLayer)
-        .Field("enemyLayer", &GameManager::enemyLayer);
-});
-
 double Seconds(std::chrono::system_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 }  // namespace
 

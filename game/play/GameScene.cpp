@@ -1,13 +1,8 @@
 #include "game/play/GameScene.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 
 namespace game {
-namespace {
-const bool registered = eng::ComponentRegistry::Register<GameScene>("GameScene");
-}
-
 GameScene* GameScene::Instance() {
     if (GameScene* cached = instance.Get()) return cached;
     if (!eng::World::CurrentOrNull()) return nullptr;

@@ -1,15 +1,9 @@
 #include "game/player/CatController.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "game/player/PetFollowOtherTask.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
-namespace {
-const bool registered = eng::ComponentRegistry::Register<CatController>(
-    "CatController", [](auto& f) { f.template Base<PlayerPetController>(); });
-}
-
 void CatController::Init() {
     InitWithTasks({std::make_shared<PetFollowOtherTask>(eng::Ref<BaseAnimation>(Player()), kFollowPeriod)});
 }

@@ -1,17 +1,11 @@
 #include "game/player/FootStepPathRenderer.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMesh.h"
 #include "game/play/GameEventsSystem.h"
 
 namespace game {
-namespace {
-const bool registered = eng::ComponentRegistry::Register<FootStepPathRenderer>(
-    "FootStepPathRenderer", [](auto& f) { f.Field("line", &FootStepPathRenderer::line); });
-}
-
 void FootStepPathRenderer::Awake() {
     GameEventsSystem::OnCameraSetZoom.AddListener(this, &FootStepPathRenderer::OnCameraSetZoom);
     GameEventsSystem::OnEnemySurprise.AddListener(this, &FootStepPathRenderer::OnEnemySurprise);

@@ -1,15 +1,9 @@
 #include "game/player/ParrotController.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "game/player/PetFollowOtherTask.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
-namespace {
-const bool registered = eng::ComponentRegistry::Register<ParrotController>(
-    "ParrotController", [](auto& f) { f.template Base<PlayerPetController>(); });
-}
-
 void ParrotController::Init() {
     InitWithTasks({std::make_shared<PetFollowOtherTask>(eng::Ref<BaseAnimation>(Player()), kFollowPeriod)});
 }

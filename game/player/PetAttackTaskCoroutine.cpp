@@ -6,9 +6,6 @@
 
 namespace game {
 namespace {
-const bool registered = PetTaskCoroutine::Register(
-    PetTaskType::PetAttack, [] { return std::make_shared<PetAttackTaskCoroutine>(); });
-
 [[nodiscard]] float AgentRadius(const BaseBotAnimation& c) {
     const eng::NavMeshAgent* agent = c.Agent.Get();
     return agent ? agent->radius : 0.f;

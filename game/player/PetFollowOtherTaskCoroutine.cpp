@@ -4,11 +4,6 @@
 #include "game/player/PetFollowOtherTask.h"
 
 namespace game {
-namespace {
-const bool registered = PetTaskCoroutine::Register(
-    PetTaskType::PetFollowOther, [] { return std::make_shared<PetFollowOtherTaskCoroutine>(); });
-}
-
 void PetFollowOtherTaskCoroutine::StartTask() {
     PetTaskCoroutine::StartTask();
     record = dynamic_cast<PetFollowOtherTask*>(task());

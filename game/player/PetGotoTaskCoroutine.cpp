@@ -5,9 +5,6 @@
 
 namespace game {
 namespace {
-const bool registered =
-    PetTaskCoroutine::Register(PetTaskType::PetGoto, [] { return std::make_shared<PetGotoTaskCoroutine>(); });
-
 // Locomotion clips are left to the movement blend; anything else plays on the action layer.
 [[nodiscard]] bool IsLocomotion(AnimationClipName clip) {
     return clip == AnimationClipName::Idle || clip == AnimationClipName::Walk || clip == AnimationClipName::Run;

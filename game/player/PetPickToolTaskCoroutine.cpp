@@ -7,9 +7,6 @@
 
 namespace game {
 namespace {
-const bool registered = PetTaskCoroutine::Register(
-    PetTaskType::PetPickTool, [] { return std::make_shared<PetPickToolTaskCoroutine>(); });
-
 [[nodiscard]] float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }

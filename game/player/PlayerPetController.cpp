@@ -1,6 +1,5 @@
 #include "game/player/PlayerPetController.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerNames.h"
 #include "game/data/ItemManager.h"
@@ -12,11 +11,6 @@
 #include "game/player/PlayerController.h"
 
 namespace game {
-namespace {
-const bool registered = eng::ComponentRegistry::Register<PlayerPetController>(
-    "PlayerPetController", [](auto& f) { f.template Base<BaseBotAnimation>(); });
-}
-
 void PlayerPetController::Init() {
     BaseBotAnimation::Init();
     if (const int layer = eng::LayerNames::NameToLayer("PlayerPet"); layer >= 0) petLayer = layer;

@@ -4,7 +4,6 @@
 #include "engine/core/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioCatalog.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -20,9 +19,6 @@
 
 namespace game {
 namespace {
-
-const bool registered = eng::ComponentRegistry::Register<AudioManager>(
-    "AudioManager", [](auto& f) { f.Field("audioMixerGroup", &AudioManager::audioMixerGroup); });
 
 // The folder the clips live in: the open output's, else the project's assets.
 std::filesystem::path AudioFolder() {

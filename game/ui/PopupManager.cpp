@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace game {
-namespace {
-const bool registered = eng::ComponentRegistry::Register<PopupManager>("PopupManager");
-}
-
 int PopupManager::activePopupCount() const {
     return static_cast<int>(std::count_if(popups.begin(), popups.end(), [](const eng::Ref<Popup>& p) {
         return p && p->gameObject().activeInHierarchy();

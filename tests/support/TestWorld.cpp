@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/core/Clock.h"
+#include "game/core/GameComponents.h"
 
 namespace testing_support {
 
@@ -33,6 +34,7 @@ void TestWorld::SetUp() {
     options.headless = true;
     options.assetsDir = PRANKSTER_ASSETS_DIR;
     options.dataDir = dataPath.string();
+    options.registerComponents = game::RegisterGameComponents;
     appPtr = std::make_unique<eng::App>(options);
 }
 

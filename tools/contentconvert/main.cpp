@@ -11,6 +11,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "game/core/GameComponents.h"
 #include "tools/contentconvert/ContentConverter.h"
 
 namespace {
@@ -32,6 +33,7 @@ int Convert(const fs::path& assets, bool check) {
     eng::App::Options options;
     options.headless = true;
     options.assetsDir = assets.string();
+    options.registerComponents = game::RegisterGameComponents;
     eng::App app(options);
     int converted = 0, failed = 0;
     for (const fs::path& file : ContentFiles(assets)) {

@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshSourceCollector.h"
+#include "game/core/GameComponents.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int Bake(const Options& o) {
     eng::App::Options appOptions;
     appOptions.headless = true;
     appOptions.assetsDir = o.assets;
+    appOptions.registerComponents = game::RegisterGameComponents;
     eng::App app(appOptions);
     eng::Transform* house = BuildHouse(doc, o.house, app.world());
     if (!house) return 2;

@@ -34,9 +34,11 @@ public:
     int softness = 0;
 };
 
-const bool registered = eng::ComponentRegistry::Register<Sitter>("TestSitter", [](auto& f) {
+bool RegisterTestTypes(eng::ComponentRegistry& registry) {
+    return registry.Register<Sitter>("TestSitter", [](auto& f) {
     f.Field("height", &Sitter::height).Field("mood", &Sitter::mood).Field("watches", &Sitter::watches);
-}) && eng::ComponentRegistry::Register<Cushion>("TestCushion", [](auto& f) { f.Field("softness", &Cushion::softness); });
+}) && registry.Register<Cushion>("TestCushion", [](auto& f) { f.Field("softness", &Cushion::softness); });
+}
 
 // A chair with a seat and a leg; the seat's sitter watches the leg.
 const char* kChair = R"({"format": 2, "root": {"id": "chair", "name": "Chair", "children": [
@@ -59,7 +61,7 @@ class ContentFormatTest : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        ASSERT_TRUE(registered);
+        ASSERT_TRUE(RegisterTestTypes(app().components()));
         eng::Resources::SetAssetsRoot(dir.path());
         std::filesystem::create_directories(dir.path() / "Resources" / "Misc");
     }

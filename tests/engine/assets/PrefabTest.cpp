@@ -33,18 +33,21 @@ public:
     void Awake() override { awakeSawTarget = static_cast<bool>(target); }
 };
 
-const bool registered = eng::ComponentRegistry::Register<Walker>("TestWalker", [](auto& f) {
-    f.Field("speed", &Walker::speed)
-        .Field("laps", &Walker::laps)
-        .Field("target", &Walker::target)
-        .Field("external", &Walker::external)
-        .Field("route", &Walker::route);
-});
+bool RegisterWalker(eng::ComponentRegistry& registry) {
+    return registry.Register<Walker>("TestWalker", [](auto& f) {
+        f.Field("speed", &Walker::speed)
+            .Field("laps", &Walker::laps)
+            .Field("target", &Walker::target)
+            .Field("external", &Walker::external)
+            .Field("route", &Walker::route);
+    });
+}
 
 class PrefabTest : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
+        registered = RegisterWalker(app().components());
         eng::Resources::SetAssetsRoot(dir.path());
         std::filesystem::create_directories(dir.path() / "Resources" / "Misc");
     }
@@ -52,6 +55,7 @@ protected:
         std::ofstream(dir.path() / relative) << text;
     }
     TempDir dir;
+    bool registered = false;
 };
 
 const char* kWalker = R"({"root": {"id": 1, "name": "Walker", "position": [1, 2, 3],

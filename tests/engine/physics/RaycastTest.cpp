@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/Physics.h"
-#include "engine/render/Mesh.h"
+#include "engine/core/Mesh.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using eng::LayerMask;

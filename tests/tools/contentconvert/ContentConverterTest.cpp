@@ -35,9 +35,11 @@ public:
     std::vector<Glance> glances;
 };
 
-const bool registered = eng::ComponentRegistry::Register<Watcher>("TestWatcher", [](auto& f) {
-    f.Field("target", &Watcher::target).Field("glances", &Watcher::glances);
-});
+bool RegisterWatcher(eng::ComponentRegistry& registry) {
+    return registry.Register<Watcher>("TestWatcher", [](auto& f) {
+        f.Field("target", &Watcher::target).Field("glances", &Watcher::glances);
+    });
+}
 
 ordered ReadFile(const fs::path& file) {
     std::ifstream in(file);
@@ -60,7 +62,13 @@ int RunTool(const std::string& args) {
 
 }  // namespace
 
-class ContentConverterTest : public TestWorld {};
+class ContentConverterTest : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        ASSERT_TRUE(RegisterWatcher(app().components()));
+    }
+};
 
 // The old files kept in the fixtures are what the committed content was before conversion.
 TEST_F(ContentConverterTest, CommittedContentLoadsExactlyAsItsOldFormDid) {
@@ -84,7 +92,6 @@ TEST_F(ContentConverterTest, CommittedContentLoadsExactlyAsItsOldFormDid) {
 }
 
 TEST_F(ContentConverterTest, UpgradeGivesTextIdsRewritesReferencesAndNamesEnumerations) {
-    ASSERT_TRUE(registered);
     const ordered before = ordered::parse(kOld);
     ordered after = before;
     ASSERT_TRUE(eng::ContentUpgrade::Upgrade(after));

@@ -7,7 +7,8 @@
 namespace eng {
 
 // Triangle geometry on the CPU side. Renderers upload it when `version` changes, so code that
-// rebuilds a mesh every frame (the vision cone's fan) just rewrites the arrays.
+// rebuilds a mesh every frame (the vision cone's fan) just rewrites the arrays. It lives in the core
+// because rendering and physics (a mesh collider copies its triangles) both read it.
 class Mesh {
 public:
     void Clear();
