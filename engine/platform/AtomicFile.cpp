@@ -10,11 +10,41 @@
 namespace eng {
 namespace {
 
+bool Fail(const char* action, const std::filesystem::path& file, int err, std::string& error) {
+    error = std::string(action) + " " + file.string() + ": " + std::strerror(err);
+    return false;
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes, flushes and closes the temporary file; false with the reason on the first failure.
+bool FillTemporary(const std::filesystem::path& temp, std::span<const std::uint8_t> data, std::string& error) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail("cannot create", temp, errno, error);
+    bool ok = true;
+    if (!WriteAll(fd, data)) ok = Fail("cannot write", temp, errno, error);
+    else if (::fsync(fd) != 0) ok = Fail("cannot flush", temp, errno, error);
+    if (::close(fd) != 0 && ok) ok = Fail("cannot close", temp, errno, error);
+    return ok;
+}
+
 // Makes the rename itself durable; a failure here loses no data, so it is not reported.
 void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    (void)::fsync(fd);
     ::close(fd);
 }
 
@@ -24,31 +54,20 @@ std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& file)
     return file.parent_path() / (file.filename().string() + ".tmp");
 }
 
-bool AtomicFile::Write(const std::filesystem::path& file, std::string_view data, std::string& error) {
+bool AtomicFile::Write(const std::filesystem::path& file, std::span<const std::uint8_t> data, std::string& error) {
     const std::filesystem::path temp = TempPathFor(file);
-    FILE* out = std::fopen(temp.c_str(), "wb");
-    if (!out) {
-        error = std::string("cannot create ") + temp.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = std::fwrite(data.data(), 1, data.size(), out) == data.size() && std::fflush(out) == 0 &&
-              ::fsync(::fileno(out)) == 0;
-    int err = errno;
-    if (std::fclose(out) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && std::rename(temp.c_str(), file.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
+    bool ok = FillTemporary(temp, data, error);
+    if (ok && std::rename(temp.c_str(), file.c_str()) != 0) ok = Fail("cannot replace", file, errno, error);
     if (!ok) {
-        std::remove(temp.c_str());
-        error = std::string("cannot write ") + file.string() + ": " + std::strerror(err);
+        ::unlink(temp.c_str());
         return false;
     }
     SyncFolder(file.parent_path());
     return true;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& file, std::string_view data, std::string& error) {
+    return Write(file, std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()), error);
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PersistentFolder.h"
 #include "game/data/SaveFile.h"
+#include "game/data/SaveHealth.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,7 +24,10 @@ std::string& Folder() {
 
 }  // namespace
 
-void DataPersistent::SetPersistentDataPath(std::string folder) { eng::PersistentFolder::Use(folder); }
+void DataPersistent::SetPersistentDataPath(std::string folder) {
+    eng::PersistentFolder::Use(folder);
+    SaveHealth::StartSession();
+}
 
 const std::string& DataPersistent::PersistentDataPath() { return Folder(); }
 
@@ -42,9 +46,14 @@ bool DataPersistent::WriteFile(const std::string& fullPath, std::span<const std:
         std::error_code ignored;
         std::filesystem::create_directories(Folder(), ignored);
     }
-    const std::string failure = SaveFile::WriteAtomically(fullPath, bytes);
-    if (!failure.empty()) {
+    if (SaveHealth::IsKept(fullPath)) {
+        SaveHealth::ReportSaveFailed(fullPath, "it could not be read and is kept as it is");
+        return false;
+    }
+    std::string failure;
+    if (!SaveFile::WriteAtomically(fullPath, bytes, failure)) {
         eng::Log::Error("Saving {} failed: {}", fullPath, failure);
+        SaveHealth::ReportSaveFailed(fullPath, failure);
         return false;
     }
     eng::Log::Info("Saving {} success!", fullPath);
@@ -56,7 +65,11 @@ bool DataPersistent::ReadFile(const std::string& fullPath, std::vector<std::uint
     switch (SaveFile::ReadAll(fullPath, bytes, error)) {
         case SaveFile::ReadStatus::Ok: return true;
         case SaveFile::ReadStatus::Missing: eng::Log::Warning("Reading {} failed: {}", fullPath, error); return false;
-        case SaveFile::ReadStatus::Failed: eng::Log::Error("Reading {} failed: {}", fullPath, error); return false;
+        case SaveFile::ReadStatus::Failed:
+            // Only a missing file may be replaced by defaults: this one may still hold the progress.
+            eng::Log::Error("Reading {} failed: {}; it is kept as it is and not saved over", fullPath, error);
+            SaveHealth::ReportUnreadable(fullPath, error);
+            return false;
     }
     return false;
 }
@@ -83,12 +96,15 @@ bool DataPersistent::Drain(std::unique_ptr<std::istream> stream, std::vector<std
 
 void DataPersistent::KeepUnreadable(const std::string& fullPath, const std::string& reason) {
     eng::Log::Error("Reading {} failed: {}", fullPath, reason);
-    const std::string kept = fullPath + ".corrupt";
-    if (std::rename(fullPath.c_str(), kept.c_str()) != 0) {
-        eng::Log::Error("Keeping {} as {} failed: {}", fullPath, kept, std::strerror(errno));
+    std::string keptAs;
+    std::string failure;
+    if (SaveFile::KeepDamaged(fullPath, keptAs, failure)) {
+        eng::Log::Warning("Kept the unreadable {} as {}", fullPath, keptAs);
         return;
     }
-    eng::Log::Warning("Kept the unreadable {} as {}", fullPath, kept);
+    // With no copy aside, the defaults must not replace the only one.
+    eng::Log::Error("Keeping {} aside failed: {}; it stays as it is and is not saved over", fullPath, failure);
+    SaveHealth::ReportUnreadable(fullPath, reason);
 }
 
 void DataPersistent::ReportUnreadable(const std::string& reason) {

@@ -17,22 +17,31 @@ namespace game {
 // each change and loads through it at start-up; a read that gives nothing makes the manager fall
 // back to its defaults.
 //
-// Two things go beyond a plain write and read. A save never leaves a truncated file: it is written
-// beside the old one, flushed and renamed over it. And a file that cannot be read is kept as
-// NAME.corrupt (the latest one only) before the defaults replace it, so the progress in it can
-// still be recovered by hand.
+// Three things go beyond a plain write and read. A save never leaves a truncated file: it is
+// written beside the old one, flushed and renamed over it. A file that is there but cannot be read
+// at all (no permission, an I/O error, a folder or FIFO in its place, too large) reads as nothing,
+// but is never written over in this session: the manager keeps its defaults in memory only, and
+// the player is told once (SaveHealth). And a file that reads but is damaged is moved aside as
+// NAME.corrupt, NAME.corrupt.2, ... (never over an earlier copy) before the defaults replace it, so
+// the progress in it can still be recovered by hand; when no copy can be kept, it is treated like
+// a file that cannot be read.
+//
+// Every failed save is logged, reported to SaveHealth (the player hears of it once), and answers
+// false.
 //
 // Main thread only.
 class DataPersistent {
 public:
     // The persistent folder; defaults to $PRANKSTER_DATA_DIR, else $XDG_DATA_HOME/prankster, else
     // ~/.local/share/prankster. The game sets it from its --data-dir flag, tests to a fresh folder.
+    // Setting it starts a new SaveHealth session.
     static void SetPersistentDataPath(std::string folder);
     [[nodiscard]] static const std::string& PersistentDataPath();
     // The folder + "/" + path when `saveInPersistentFolder`, else the path unchanged.
     [[nodiscard]] static std::string FullPath(std::string_view path, bool saveInPersistentFolder);
 
-    // Writes `data` as a new file; a null record writes nothing. True when the file was written.
+    // Writes `data` as a new file; a null record writes nothing. True when the file was written;
+    // false when it failed, was over SaveFile::kMaxSize, or the file is kept (see above).
     template <SaveRecordType T>
     static bool SaveData(std::string_view path, const T* data, bool saveInPersistentFolder) {
         if (data == nullptr) return false;
@@ -47,8 +56,8 @@ public:
         return SaveData(path, data ? &*data : nullptr, saveInPersistentFolder);
     }
 
-    // The record in the file; nothing, with the reason logged, when the file is missing or
-    // unreadable; nothing and no log when it holds another type of record.
+    // The record in the file; nothing, with the reason logged, when the file is missing, cannot be
+    // read or is damaged; nothing and no log when it holds another type of record.
     template <SaveRecordType T>
     [[nodiscard]] static std::optional<T> ReadDataExist(std::string_view path, bool saveInPersistentFolder) {
         const std::string full = FullPath(path, saveInPersistentFolder);

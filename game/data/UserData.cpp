@@ -15,43 +15,8 @@
 #include "game/data/UserProfileManager.h"
 #include "game/services/ICloudStore.h"
 #include "game/ui/AudioManager.h"
-#include "game/ui/PopupManager.h"
-#if __has_include("game/ui/Loader.h")
-#include "game/ui/Loader.h"
-#define PRANKSTER_HAS_LOADER 1
-#endif
 
 namespace game {
-namespace {
-// The popup framework's closing call arrives with the screens; until then there is nothing open
-// to close.
-template <typename Popups = PopupManager>
-void CloseCurrentPopup() {
-    if constexpr (requires(Popups& p) { p.CloseCurrentPopup(); }) {
-        if (Popups* popups = Popups::Instance()) popups->CloseCurrentPopup();
-    }
-}
-
-template <typename L>
-void LoadSceneThroughLoader(const std::string& sceneName) {
-    if constexpr (requires { L::GetInstance()->LoadScene(sceneName, true); }) {
-        L::GetInstance()->LoadScene(sceneName, true);
-    } else if constexpr (requires { L::GetInstance().LoadScene(sceneName, true); }) {
-        L::GetInstance().LoadScene(sceneName, true);
-    } else {
-        eng::Log::Error("UserData: the loader offers no LoadScene(name, autoContinue); staying in this scene");
-    }
-}
-
-// Scenes change through the loading screen, which arrives with the screens; until then the
-// current scene stays.
-void LoadMenuScene() {
-#ifdef PRANKSTER_HAS_LOADER
-    LoadSceneThroughLoader<Loader>("MenuScene");
-#endif
-}
-
-}  // namespace
 
 UserData* UserData::Spawn() { return SpawnPersistent<UserData>(kResourcePath); }
 
@@ -135,9 +100,10 @@ void UserData::ApplyData(const UserDataStructure& tmpData) {
     // The bundle carries no clocks: the local ones are written back beside the timers.
     if (schedule) schedule->Save();
 
-    CloseCurrentPopup();
+    if (screens) screens->CloseCurrentPopup();
     Init();
-    LoadMenuScene();
+    if (screens) screens->LoadScene(kMenuScene, true);
+    else eng::Log::Warning("UserData: no screens to go back to the {} with; staying in this scene", kMenuScene);
 }
 
 UserDataStructure UserData::CurrentBundle() const {

@@ -10,6 +10,7 @@
 #include "game/data/ItemManager.h"
 #include "game/data/LevelDataManager.h"
 #include "game/data/SettingManager.h"
+#include "game/data/UserDataScreens.h"
 #include "game/data/UserDataStructure.h"
 
 namespace game {
@@ -25,6 +26,8 @@ class ICloudStore;
 class UserData : public Singleton<UserData> {
 public:
     static constexpr const char* kResourcePath = "Managers/UserData";
+    // Where ApplyData ends.
+    static constexpr const char* kMenuScene = "MenuScene";
 
     using BackupDone = std::function<void(bool success)>;
     using RestoreDone = std::function<void(bool success, const std::optional<UserDataStructure>& bundle)>;
@@ -52,6 +55,9 @@ public:
 
     // The store the backup goes to; without one a backup or restore fails at once.
     void SetCloudStore(std::shared_ptr<ICloudStore> store) { cloudStore = std::move(store); }
+    // The popup manager and loader ApplyData closes the popup and changes the scene with; without
+    // them it stays in the current scene.
+    void SetScreens(std::shared_ptr<UserDataScreens> userDataScreens) { screens = std::move(userDataScreens); }
 
     eng::Ref<ItemManager> itemManager;
     eng::Ref<LevelDataManager> levelDataManager;
@@ -73,6 +79,7 @@ private:
     void GetStream(const std::string& name, std::function<void(bool, std::optional<UserDataStructure>)> OnComplete);
 
     std::shared_ptr<ICloudStore> cloudStore;
+    std::shared_ptr<UserDataScreens> screens;
 };
 
 }  // namespace game

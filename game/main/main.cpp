@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/PersistentFolder.h"
 #include "game/core/GameComponents.h"
+#include "game/data/SaveHealth.h"
 #include "game/data/UserData.h"
 #include "game/debug/NavDemo.h"
 #include "game/ui/AudioManager.h"
@@ -172,5 +173,10 @@ int main(int argc, char** argv) {
     }
     eng::Log::Info("Ran {} frames ({:.2f} s of game time) in scene '{}'", eng::Time::frameCount(), eng::Time::time(),
                    eng::SceneManager::GetActiveScene().name());
+    // With no player to see the message, a save that never reached its file shows in the status.
+    if (headless && game::SaveHealth::AnySaveFailed()) {
+        eng::Log::Error("Some of the player's progress could not be saved; see the errors above");
+        status = 1;
+    }
     return status;
 }

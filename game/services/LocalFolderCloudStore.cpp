@@ -24,8 +24,8 @@ void LocalFolderCloudStore::Put(const std::string& name, std::vector<std::uint8_
     } else {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
-        const std::string failure = SaveFile::WriteAtomically(file.string(), bytes);
-        stored = failure.empty();
+        std::string failure;
+        stored = SaveFile::WriteAtomically(file.string(), bytes, failure);
         if (!stored) eng::Log::Error("Cloud upload of {} failed: {}", file.string(), failure);
     }
     if (done) done(stored);

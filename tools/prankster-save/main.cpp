@@ -47,8 +47,8 @@ int Write(const std::string& file) {
     const std::optional<game::AnySaveRecord> record = game::SaveRecordJson::FromJson(json, error);
     if (!record) return Fail("malformed record: " + error);
     const std::vector<std::uint8_t> bytes = game::SaveRecordCodec::EncodeAny(*record);
-    const std::string failure = game::SaveFile::WriteAtomically(file, bytes);
-    if (!failure.empty()) return Fail(failure);
+    std::string failure;
+    if (!game::SaveFile::WriteAtomically(file, bytes, failure)) return Fail(failure);
     return 0;
 }
 

@@ -2,6 +2,8 @@
 // file when a save or a load goes wrong.
 
 #include "SaveTestSupport.h"
+#include "game/data/SaveFile.h"
+#include "game/data/SaveHealth.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +75,9 @@ TEST_F(DataPersistentTest, AMissingFileGivesNothingAndSaysSo) {
     EXPECT_FALSE(fs::exists(folder.File("LevelDataPath.corrupt")));
 }
 
-// The player's progress in a damaged file is kept aside before the defaults are written over it.
-TEST_F(DataPersistentTest, AnUnreadableFileIsKeptAsCorruptOneGenerationOnly) {
+// The player's progress in a damaged file is kept aside before the defaults are written over it,
+// and a second damage never replaces the first copy.
+TEST_F(DataPersistentTest, AnUnreadableFileIsKeptAsCorruptEveryGeneration) {
     const QuietLog quiet;
     const std::vector<std::uint8_t> first = {0x00, 0x01, 0x02};
     WriteBytes(folder.File("ItemDataPath"), first);
@@ -92,8 +95,25 @@ TEST_F(DataPersistentTest, AnUnreadableFileIsKeptAsCorruptOneGenerationOnly) {
     const std::vector<std::uint8_t> truncated(fixture.begin(), fixture.begin() + 100);
     WriteBytes(folder.File("ItemDataPath"), truncated);
     EXPECT_FALSE(DataPersistent::ReadDataExist<ItemData>("ItemDataPath", true));
-    EXPECT_EQ(ReadBytes(folder.File("ItemDataPath.corrupt")), truncated);
+    EXPECT_EQ(ReadBytes(folder.File("ItemDataPath.corrupt")), first);
+    EXPECT_EQ(ReadBytes(folder.File("ItemDataPath.corrupt.2")), truncated);
     EXPECT_FALSE(fs::exists(folder.File("ItemDataPath.corrupt.corrupt")));
+    EXPECT_TRUE(DataPersistent::SaveData("ItemDataPath", ItemData{}, true));
+}
+
+// When no further copy can be kept, the damaged file itself stays and nothing is saved over it.
+TEST_F(DataPersistentTest, ADamagedFileWithNoRoomForACopyStaysPut) {
+    const QuietLog quiet;
+    for (int number = 1; number <= SaveFile::kMaxDamagedCopies; ++number)
+        WriteBytes(SaveFile::DamagedCopyPath(folder.File("SettingDataPath"), number), std::vector<std::uint8_t>{1});
+    const std::vector<std::uint8_t> damaged = {0x00, 0x09};
+    WriteBytes(folder.File("SettingDataPath"), damaged);
+    eng::LogCapture log;
+    EXPECT_FALSE(DataPersistent::ReadDataExist<SettingData>("SettingDataPath", true));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Keeping " + folder.File("SettingDataPath") + " aside failed"));
+    EXPECT_FALSE(DataPersistent::SaveData("SettingDataPath", SettingData{}, true));
+    EXPECT_EQ(ReadBytes(folder.File("SettingDataPath")), damaged);
+    EXPECT_TRUE(SaveHealth::AnySaveFailed());
 }
 
 TEST_F(DataPersistentTest, AnEmptyFileIsUnreadable) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/DataPersistent.h"
+#include "game/data/SaveHealth.h"
 #include "game/data/SaveRecordCodec.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,6 +53,30 @@ public:
     ~QuietLog() { eng::Log::SetConsoleEnabled(true); }
     QuietLog(const QuietLog&) = delete;
     QuietLog& operator=(const QuietLog&) = delete;
+};
+
+// Collects the messages the player would be shown while it is alive.
+class RecordedNotices {
+public:
+    struct Notice {
+        std::string title;
+        std::string message;
+    };
+    RecordedNotices() : sink(std::make_shared<Sink>()) { SaveHealth::SetNoticeSink(sink); }
+    ~RecordedNotices() { SaveHealth::SetNoticeSink(nullptr); }
+    RecordedNotices(const RecordedNotices&) = delete;
+    RecordedNotices& operator=(const RecordedNotices&) = delete;
+
+    [[nodiscard]] const std::vector<Notice>& Shown() const { return sink->shown; }
+
+private:
+    struct Sink : PlayerNoticeSink {
+        void ShowMessage(const std::string& title, const std::string& message) override {
+            shown.push_back({title, message});
+        }
+        std::vector<Notice> shown;
+    };
+    std::shared_ptr<Sink> sink;
 };
 
 // A fresh folder, removed with everything in it at the end of the test.

@@ -3,6 +3,7 @@
 
 #include "PlayerDataFixture.h"
 #include "engine/core/Clock.h"
+#include "game/data/SaveFile.h"
 #include "game/data/TimeSchedule.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileManager.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <sys/stat.h>
 
 namespace game::test {
 namespace {
@@ -98,6 +100,76 @@ TEST_F(UserDataTest, AnEmptyOrGarbledFileIsKeptAsideAndReplacedByDefaults) {
     EXPECT_EQ(settings().settingData, SettingData{});
 }
 
+// Something is at a save file's place that cannot be read at all. It may still hold the progress
+// (a permission or a disk to mend), so only a file that does not exist is replaced by defaults:
+// the defaults stay in memory, nothing is written over it all session, and the player hears once.
+TEST_F(UserDataTest, ASaveFileThatCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        bool (*unchanged)(const std::string& path);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const std::string& p) { fs::create_directory(p); WriteBytes(p + "/inside", std::vector<std::uint8_t>{7}); },
+         [](const std::string& p) { return fs::is_directory(p) && ReadBytes(p + "/inside") == std::vector<std::uint8_t>{7}; },
+         "not a regular file"},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         [](const std::string& p) { return fs::is_fifo(p); }, "not a regular file"},
+        {"an oversized file", [](const std::string& p) { WriteBytes(p, {}); fs::resize_file(p, SaveFile::kMaxSize + 1); },
+         [](const std::string& p) { return fs::is_regular_file(p) && fs::file_size(p) == SaveFile::kMaxSize + 1; },
+         "file too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dataDir());
+        DataPersistent::SetPersistentDataPath(dataDir().string());
+        const RecordedNotices notices;
+        log.Clear();
+        c.make(File("ItemDataPath"));
+
+        data->Init();
+        EXPECT_EQ(items().Item(ItemID::Coin), 200) << "the defaults are in memory";
+        items().EarnItem(ItemID::Coin, 50, ItemLocation::Cheat);
+        items().EarnItem(ItemID::Coin, 50, ItemLocation::Cheat);
+        EXPECT_TRUE(c.unchanged(File("ItemDataPath")));
+        EXPECT_FALSE(Exists("ItemDataPath.corrupt"));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Reading " + File("ItemDataPath") + " failed: " + c.reason));
+        ASSERT_EQ(notices.Shown().size(), 1u);
+        EXPECT_NE(notices.Shown()[0].message.find(File("ItemDataPath")), std::string::npos);
+        EXPECT_TRUE(SaveHealth::AnySaveFailed());
+        // The other records load and save as usual.
+        EXPECT_TRUE(OnDisk<LevelDatas>("LevelDataPath").has_value());
+    }
+}
+
+// A save that fails (here its temporary name is taken) tells the player once, not on every change,
+// and the next save that works brings the file up to date.
+TEST_F(UserDataTest, AFailedSaveTellsThePlayerOnce) {
+    data->Init();
+    items().SetItem(ItemID::Coin, 200);
+    const auto coinsOnDisk = [this] {
+        const std::optional<ItemData> onDisk = OnDisk<ItemData>("ItemDataPath");
+        const std::int32_t* coins = onDisk ? onDisk->datas->Find(ItemID::Coin) : nullptr;
+        return coins ? *coins : -1;
+    };
+    ASSERT_EQ(coinsOnDisk(), 200);
+    const RecordedNotices notices;
+    fs::create_directory(File("ItemDataPath.tmp"));
+    for (int i = 0; i < 3; ++i) items().EarnItem(ItemID::Coin, 10, ItemLocation::Cheat);
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 3);
+    ASSERT_EQ(notices.Shown().size(), 1u);
+    EXPECT_EQ(notices.Shown()[0].title, "Progress not saved");
+    EXPECT_TRUE(SaveHealth::AnySaveFailed());
+    EXPECT_EQ(coinsOnDisk(), 200);
+
+    fs::remove(File("ItemDataPath.tmp"));
+    items().EarnItem(ItemID::Coin, 10, ItemLocation::Cheat);
+    EXPECT_EQ(coinsOnDisk(), 240);
+    EXPECT_EQ(notices.Shown().size(), 1u);
+}
+
 TEST_F(UserDataTest, AFileHoldingAnotherRecordLoadsAsAbsent) {
     SettingData notAnInventory;
     notAnInventory.isVip = true;
@@ -167,6 +239,33 @@ TEST_F(UserDataTest, ApplyDataWritesTheBundleKeepsTheLocalClocksAndReloads) {
     EXPECT_FALSE(settings().enableMusic());
     EXPECT_FALSE(data->canAds());
     EXPECT_EQ(schedule->scheduleTasks, *bundle.timeSchedule);
+}
+
+// The screens ApplyData talks to: the popup is closed before everything is read back, and the
+// menu is loaded after.
+TEST_F(UserDataTest, ApplyDataClosesThePopupThenGoesToTheMenu) {
+    struct Screens : UserDataScreens {
+        explicit Screens(ItemManager& i) : items(i) {}
+        void CloseCurrentPopup() override { calls.push_back("close"); }
+        void LoadScene(const std::string& sceneName, bool autoContinue) override {
+            calls.push_back("load " + sceneName + (autoContinue ? " auto" : "") + " coins " +
+                            std::to_string(items.Item(ItemID::Coin)));
+        }
+        ItemManager& items;
+        std::vector<std::string> calls;
+    };
+    data->Init();
+    UserDataStructure bundle;
+    bundle.item.emplace();
+    bundle.item->datas->Set(ItemID::Coin, 321);
+
+    data->ApplyData(bundle);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "staying in this scene"));
+
+    auto screens = std::make_shared<Screens>(items());
+    data->SetScreens(screens);
+    data->ApplyData(bundle);
+    EXPECT_EQ(screens->calls, (std::vector<std::string>{"close", "load MenuScene auto coins 321"}));
 }
 
 TEST_F(UserDataTest, ClearDeletesAllButTheLevelsAndTheClocks) {

@@ -36,3 +36,10 @@ else()
   add_test(NAME game_data_nrbf_reader_fuzz COMMAND sh -c "echo 'clang++ not found: no fuzz run'; exit 77")
   set_tests_properties(game_data_nrbf_reader_fuzz PROPERTIES SKIP_RETURN_CODE 77)
 endif()
+
+# The headless run's exit status after a failed save is checked on the real executable.
+if(TARGET test_game_data AND TARGET prankster)
+  target_compile_definitions(test_game_data PRIVATE PRANKSTER_EXECUTABLE="$<TARGET_FILE:prankster>"
+                             PRANKSTER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  add_dependencies(test_game_data prankster)
+endif()

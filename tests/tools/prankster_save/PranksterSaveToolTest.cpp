@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -38,11 +39,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    // Runs the tool with `args`, feeding `input` on standard input.
-    ToolRun Tool(const std::string& args, const std::string& input = "") const {
+    // Runs the tool with `args`, feeding `input` on standard input; `prefix` goes before the tool.
+    ToolRun Tool(const std::string& args, const std::string& input = "", const std::string& prefix = "") const {
         const std::string in = folder + "/stdin";
         std::ofstream(in, std::ios::binary) << input;
-        const std::string command = "'" + std::string(PRANKSTER_SAVE_TOOL) + "' " + args + " < '" + in + "' > '" +
+        const std::string command = prefix + "'" + std::string(PRANKSTER_SAVE_TOOL) + "' " + args + " < '" + in + "' > '" +
                                     folder + "/stdout' 2> '" + folder + "/stderr'";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(folder + "/stdout"), Slurp(folder + "/stderr")};
@@ -96,6 +97,18 @@ TEST_F(PranksterSaveTool, AnUnreadableFileIsAOneLineFailure) {
     const ToolRun run = Tool("dump '" + folder + "/cut'");
     ExpectOneLineFailure(run);
     EXPECT_NE(run.err.find("unexpected end of data"), std::string::npos) << run.err;
+}
+
+// A FIFO or a folder where the file should be is refused at once; a FIFO with no writer must not
+// hold the tool (the bound is only there so that a regression fails instead of hanging).
+TEST_F(PranksterSaveTool, SomethingOtherThanAFileIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo((folder + "/fifo").c_str(), 0600), 0);
+    fs::create_directory(folder + "/dir");
+    for (const std::string name : {"fifo", "dir"}) {
+        const ToolRun run = Tool("dump '" + folder + "/" + name + "'", "", "timeout 120 ");
+        ExpectOneLineFailure(run);
+        EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << name << ": " << run.err;
+    }
 }
 
 TEST_F(PranksterSaveTool, MalformedJsonIsAOneLineFailureAndWritesNothing) {
