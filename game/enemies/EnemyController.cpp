@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyController.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -12,6 +13,11 @@ void EnemyController::SeekPlayer(float /*duration*/) {}
 
 void EnemyController::RunStateMachine() {
     if (BaseStateMachine* machine = stateMachine.Get()) machine->Run();
+}
+
+bool EnemyController::CanDetectCharacter(BaseAnimation* target) {
+    const auto* player = dynamic_cast<const PlayerController*>(target);
+    return !(player && player->IsHiding());
 }
 
 }  // namespace game
