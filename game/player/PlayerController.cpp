@@ -59,12 +59,25 @@ void PlayerController::OnInputUseTool() {
 // The tools go only once the set-up has run to its end: an interrupted one keeps them.
 eng::Routine PlayerController::SetupWrapper(eng::Ref<PrankObjective> obj) {
     isUsing = true;
-    co_yield StartRoutine(*this, obj->RoutinePlayerSetup(eng::Ref<PlayerController>(this)));
+    setupTrapRoutine = StartRoutine(*this, obj->RoutinePlayerSetup(eng::Ref<PlayerController>(this)));
+    co_yield setupTrapRoutine;
     isUsing = false;
     if (PlayerInventoryBehaviour* inventory = Inventory())
         for (const ToolInfo& t : currentTools) inventory->Take(t);
     if (GameManager* gm = GameManager::Instance()) gm->ScoreSetup(obj.Get());
     if (PrankObjective* done = obj.Get()) GameEventsSystem::OnPlayerUseToolSuccess.Invoke(done);
+}
+
+void PlayerController::OnEnemyStartUse(EnemyController* /*e*/, PrankObjective* o) {
+    if (!o || o != currentTriggerObj.Get() || o->State() != PrankObjectiveState::Setup) return;
+    o->RotatePlayer(*this);
+    StopRoutine(setupPlayerRoutine);
+    StopRoutine(setupTrapRoutine);
+    if (currentAnimInfo) currentAnimInfo->Stop();
+    GameEventsSystem::OnPlayerUseToolFail.Invoke(currentTools, o);
+    StopAnim(kCannedFade);
+    currentTriggerObj = {};
+    isUsing = false;
 }
 
 void PlayerController::SetHideCover(bool isHideCover, CoverObject* coverObject) {

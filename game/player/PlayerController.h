@@ -9,6 +9,7 @@
 namespace game {
 
 class CoverObject;
+class EnemyController;
 class PlayerInventoryBehaviour;
 class PrankObjective;
 class PrankToolBundle;
@@ -24,6 +25,8 @@ public:
     // Starts setting up currentTriggerObj when it waits and the inventory holds its tools;
     // otherwise reports the failure.
     void OnInputUseTool();
+    // The enemy starts using `o`: a set-up in progress on it is abandoned, tools kept, no score.
+    void OnEnemyStartUse(EnemyController* e, PrankObjective* o);
     // Hides or shows the model; while hidden the watchers cannot see him.
     void SetHideCover(bool isHideCover, CoverObject* coverObject);
     [[nodiscard]] bool IsHiding() const { return IsHideInvis || IsHideCover; }
@@ -51,6 +54,7 @@ private:
     eng::Ref<CoverObject> curCoverObject;
     std::vector<ToolInfo> currentTools;
     eng::RoutineHandle setupPlayerRoutine;
+    eng::RoutineHandle setupTrapRoutine;
 };
 
 }  // namespace game

@@ -392,8 +392,10 @@ def target(item_id, name, shape, look, tools, trigger, sound):
         "triggerCollider": root_id,
         "TriggerType": trigger,
     }
-    volume = {"isTrigger": True, "center": r3([0, max(top, 0.6) / 2, 0]),
-              "size": r3([hx * 2 + 0.5, max(top, 0.6), hz * 2 + 0.5])}
+    # The volume reaches past the anchor: the player walks into it there, and the enemy's look
+    # towards the anchor crosses it.
+    volume = {"isTrigger": True, "center": r3([0, max(top, 0.6) / 2, -0.3]),
+              "size": r3([hx * 2 + 0.5, max(top, 0.6), hz * 2 + 1.2])}
     comps = [{"type": "BoxCollider", "fields": volume},
              {"type": "Animator", "fields": {"controller": "Anims/Level/" + look.capitalize() + "/TrapController"}},
              {"type": "PrankObjective", "fields": fields}]
