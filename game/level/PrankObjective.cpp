@@ -76,6 +76,11 @@ bool PrankObjective::IsCurrencyTrap() const {
 
 void PrankObjective::SetState(PrankObjectiveState value) {
     state = value;
+    // Capture only concerns an objective that has been in play, so it listens from then on.
+    if (value != PrankObjectiveState::None && !listensForCapture) {
+        listensForCapture = true;
+        GameEventsSystem::OnPlayerHasBeenCaught.AddListener(this, &PrankObjective::OnPlayerHasBeenCaught);
+    }
     PlayAnimTrapEnemy(value);
     PlayAnimTrapPlayer(value);
     EnterState(value);
@@ -251,7 +256,6 @@ void PrankObjective::StopAnimCamera() {
 void PrankObjective::Awake() {
     if (authoredID.value != ItemID::None) itemID = authoredID.value;
     Item::Awake();
-    GameEventsSystem::OnPlayerHasBeenCaught.AddListener(this, &PrankObjective::OnPlayerHasBeenCaught);
     if (!triggerCollider) triggerCollider = eng::Ref<eng::Collider>(GetComponent<eng::Collider>());
     SetupAnimators();
     CheckAuthoring();

@@ -117,6 +117,7 @@ private:
     PrankObjectiveState state = PrankObjectiveState::None;
     float timeReady = 0.f;
     bool inPlay = true;
+    bool listensForCapture = false;
 };
 
 }  // namespace game
