@@ -26,8 +26,7 @@
 #include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyPetController.h"
-#include "game/level/Item.h"
-#include "game/level/PrankObjective.h"
+#include "game/level/LevelComponents.h"
 #include "game/play/CameraManager.h"
 #include "game/play/GameEventsSystem.h"
 #include "game/play/GameManager.h"
@@ -44,6 +43,7 @@
 #include "game/player/PetSkinPrefab.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInput.h"
+#include "game/player/PlayerInventoryBehaviour.h"
 #include "game/player/PlayerPetController.h"
 #include "game/player/PlayerSkinPrefab.h"
 #include "game/services/FirebaseManager.h"
@@ -52,6 +52,7 @@
 #include "game/ui/Popup.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UI_EnemyState.h"
+#include "game/ui/UI_TrapSetupProgressBar.h"
 
 namespace game {
 namespace {
@@ -68,22 +69,7 @@ void RegisterUi(eng::ComponentRegistry& registry) {
     registry.Register<Popup>("Popup", [](auto& f) { f.Field("popupID", &Popup::popupID); });
     registry.Register<PopupManager>("PopupManager");
     registry.Register<UI_EnemyState>("UI_EnemyState");
-}
-
-void RegisterLevel(eng::ComponentRegistry& registry) {
-    registry.Register<Item>("Item", [](auto& f) {
-        f.Field("isActive", &Item::isActive)
-            .Field("itemID", &Item::itemID)
-            .Field("Tf", &Item::Tf)
-            .Field("highLightTf", &Item::highLightTf);
-    });
-    registry.Register<PrankObjective>("PrankObjective", [](auto& f) {
-        f.template Base<Item>()
-            .Field("toolsRequired", &PrankObjective::toolsRequired)
-            .Field("PrankPoint", &PrankObjective::PrankPoint)
-            .Field("TriggerType", &PrankObjective::TriggerType)
-            .Field("triggerCollider", &PrankObjective::triggerCollider);
-    });
+    registry.Register<UI_TrapSetupProgressBar>("UI_TrapSetupProgressBar");
 }
 
 void RegisterServices(eng::ComponentRegistry& registry) { registry.Register<FirebaseManager>("FirebaseManager"); }
@@ -218,7 +204,10 @@ void RegisterPlayer(eng::ComponentRegistry& registry) {
         f.template Base<PlayerSkinPrefab>();
         f.Field("tasks", &PetSkinPrefab::tasks);
     });
-    registry.Register<PlayerController>("PlayerController", [](auto& f) { f.template Base<BaseAnimation>(); });
+    registry.Register<PlayerController>("PlayerController", [](auto& f) {
+        f.template Base<BaseAnimation>().Field("playerInventoryBehaviour", &PlayerController::playerInventoryBehaviour);
+    });
+    registry.Register<PlayerInventoryBehaviour>("PlayerInventoryBehaviour");
     registry.Register<PlayerInput>("PlayerInput");
     registry.Register<PlayerPetController>("PlayerPetController", [](auto& f) { f.template Base<BaseBotAnimation>(); });
     registry.Register<PlayerSkinPrefab>("PlayerSkinPrefab", [](auto& f) {
@@ -259,7 +248,7 @@ void RegisterPetTaskBodies() {
 
 void RegisterGameComponents(eng::ComponentRegistry& registry) {
     RegisterUi(registry);
-    RegisterLevel(registry);
+    RegisterLevelComponents(registry);
     RegisterServices(registry);
     RegisterCharacters(registry);
     RegisterPlay(registry);

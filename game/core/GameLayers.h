@@ -8,6 +8,11 @@ struct GameLayers {
     static constexpr int Default = 0;
     static constexpr int UI = 5;
     static constexpr int Tool = 9;
+    // Prank targets' trigger volumes, the player's and the enemy's bodies, and what blocks sight.
+    static constexpr int Objective = 10;
+    static constexpr int Player = 11;
+    static constexpr int Enemy = 12;
+    static constexpr int Wall = 13;
     static constexpr int PlayerPet = 17;
 
     // Gives the engine these layers' names; RegisterGameComponents does it for every App.

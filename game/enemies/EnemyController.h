@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Ref.h"
 #include "game/characters/BaseBotAnimation.h"
 #include "game/characters/BaseStateMachine.h"
@@ -9,11 +11,18 @@ namespace game {
 // schedule, sight reactions and rage come with the enemy itself.
 class EnemyController : public BaseBotAnimation {
 public:
+    // What the enemy is doing, coarsely; doors and hiding places read it.
+    enum class EnemyState : int32_t { None = 0, DoingTask = 1, CatchedPlayer = 2, SeekPlayer = 3 };
+
     // Starts the rage search for `duration` seconds. Not yet written: the search is one of the
     // enemy's tasks and arrives with them; until then the call is accepted and does nothing.
     virtual void SeekPlayer(float duration);
     // Runs the character's task machine (end of the warm-up); nothing when none is set.
     virtual void RunStateMachine();
+    // A player hiding in a hiding place or by invisibility is never seen.
+    [[nodiscard]] bool CanDetectCharacter(BaseAnimation* target) override;
+
+    EnemyState State = EnemyState::None;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/data/SaveHealth.h"
 #include "game/data/UserData.h"
 #include "game/debug/NavDemo.h"
+#include "game/debug/ObjectsDemo.h"
 #include "game/ui/AudioManager.h"
 
 namespace {
@@ -100,7 +101,8 @@ bool StartContent(eng::App& app, const std::string& demo) {
         return true;
     }
     if (demo == "nav") return game::NavDemo::Build(app) != nullptr;
-    eng::Log::Error("Unknown demo '{}' (known: render, ui, nav)", demo);
+    if (demo == "objects") return game::ObjectsDemo::Build(app) != nullptr;
+    eng::Log::Error("Unknown demo '{}' (known: render, ui, nav, objects)", demo);
     return false;
 }
 
@@ -124,7 +126,7 @@ int main(int argc, char** argv) {
     cli.add_option("--window", windowSize, "Window size WIDTHxHEIGHT (taller than wide is portrait)");
     cli.add_option("--screenshot", screenshot,
                    "Save the last frame as PNG and exit (renders at the fixed step; offscreen works without a display)");
-    cli.add_option("--demo", demo, "Start a demo scene instead of the game (render, ui, nav)");
+    cli.add_option("--demo", demo, "Start a demo scene instead of the game (render, ui, nav, objects)");
     cli.set_version_flag("--version", std::string("prankster ") + PRANKSTER_VERSION);
     if (const std::optional<int> status = eng::ParseCommandLine(cli, argc, argv)) return *status;
 

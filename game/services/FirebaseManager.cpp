@@ -6,4 +6,6 @@ void FirebaseManager::PlayerPickFirstTool(int /*playingLevel*/, double /*seconds
 
 void FirebaseManager::PlayerSetFirstTrap(int /*playingLevel*/, double /*seconds*/) {}
 
+void FirebaseManager::TriggerTrap(int /*playingLevel*/, std::string_view /*item*/, double /*seconds*/) {}
+
 }  // namespace game

@@ -5,7 +5,7 @@ Deterministic: the same script writes the same files byte for byte. Run from the
     python3 tools/skingen/skingen.py            writes the files
     python3 tools/skingen/skingen.py --check    exits 1, naming them, when committed files differ
 It writes the first content format; scripts/convert-content.sh then brings the files to the current
-one, and tools/skingen/check-committed.sh checks the committed files against both steps together.
+one, and scripts/check-generated.sh checks the committed files against both steps together.
 Outputs (all committed):
     assets/Resources/Anims/Human/*.json      clips shared by every human rig, and its controller
     assets/Resources/Anims/Defaults/*.json   fallback clips of the canned animation starts

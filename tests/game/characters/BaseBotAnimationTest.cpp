@@ -320,7 +320,7 @@ TEST_F(BaseBotAnimationTest, EveryReadySeenTrapInSightIsReportedInOnePass) {
         box.size = glm::vec3(0.4f);
         box.isTrigger = true;
         auto& prank = go.AddComponent<game::PrankObjective>();
-        prank.state = s.state;
+        prank.SetState(s.state);
         prank.TriggerType = s.type;
         prank.triggerCollider = eng::Ref<eng::Collider>(&box);
         gm.PrankObjects.push_back(eng::Ref<game::PrankObjective>(&prank));

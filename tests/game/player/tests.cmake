@@ -3,6 +3,6 @@
 find_package(Python3 COMPONENTS Interpreter QUIET)
 if(Python3_Interpreter_FOUND AND TARGET prankster-contentconvert)
   add_test(NAME skingen_output_is_committed
-           COMMAND ${PROJECT_SOURCE_DIR}/tools/skingen/check-committed.sh ${Python3_EXECUTABLE}
-                   $<TARGET_FILE:prankster-contentconvert>)
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-generated.sh ${Python3_EXECUTABLE}
+                   $<TARGET_FILE:prankster-contentconvert> ${PROJECT_SOURCE_DIR}/tools/skingen/skingen.py)
 endif()

@@ -1,0 +1,7 @@
+#include "game/ui/UI_TrapSetupProgressBar.h"
+
+
+namespace game {
+void UI_TrapSetupProgressBar::Setup(float /*duration*/) {}
+
+}  // namespace game
