@@ -27,17 +27,23 @@ public:
     const State next;
 };
 
-// One shared, unchanging object per state, so that changing state allocates nothing.
-[[nodiscard]] StateChange& ChangeTo(State state) {
+// One shared, unchanging object per state, so that changing state allocates nothing; the driver
+// recognises a change by its address.
+[[nodiscard]] std::array<StateChange, 5>& Changes() {
     static std::array<StateChange, 5> changes{StateChange(State::None), StateChange(State::StartTask),
                                               StateChange(State::DoingTask), StateChange(State::DoneTask),
                                               StateChange(State::OutTrigger)};
-    return changes[static_cast<size_t>(state)];
+    return changes;
 }
+
+[[nodiscard]] StateChange& ChangeTo(State state) { return Changes()[static_cast<size_t>(state)]; }
 
 [[nodiscard]] const StateChange* AsStateChange(const eng::WaitValue& value) {
     const auto* custom = std::get_if<eng::CustomYieldInstruction*>(&value);
-    return custom ? dynamic_cast<const StateChange*>(*custom) : nullptr;
+    if (!custom) return nullptr;
+    for (const StateChange& change : Changes())
+        if (&change == *custom) return &change;
+    return nullptr;
 }
 
 // The pre-emption levels a trigger check walks, strongest first.

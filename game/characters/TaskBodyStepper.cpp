@@ -12,22 +12,23 @@ namespace {
 
 }  // namespace
 
-TaskBodyStepper::TaskBodyStepper(eng::Routine body) { levels.push_back(Level{std::move(body), nullptr}); }
+TaskBodyStepper::TaskBodyStepper(eng::Routine routine) : body{std::move(routine), nullptr} {}
 
 TaskBodyStepper::~TaskBodyStepper() {
-    while (!levels.empty()) levels.pop_back();
+    while (!nested.empty()) nested.pop_back();
 }
 
 bool TaskBodyStepper::MoveNext() {
-    while (!levels.empty()) {
+    while (!finished) {
         if (!StepInnermost()) {
-            levels.pop_back();
+            if (nested.empty()) finished = true;
+            else nested.pop_back();
             continue;
         }
-        current = levels.back().routine.TakeCurrent();
+        current = Innermost().routine.TakeCurrent();
         SteppedRoutine* stepped = AsStepped(current);
         if (!stepped) return true;
-        levels.push_back(Level{stepped->TakeRoutine(), stepped->TakeCondition()});
+        nested.push_back(Level{stepped->TakeRoutine(), stepped->TakeCondition()});
     }
     return false;
 }
@@ -35,7 +36,7 @@ bool TaskBodyStepper::MoveNext() {
 eng::WaitValue TaskBodyStepper::TakeCurrent() { return std::exchange(current, eng::WaitValue{}); }
 
 bool TaskBodyStepper::StepInnermost() {
-    Level& innermost = levels.back();
+    Level& innermost = Innermost();
     if (innermost.keepGoing && !innermost.keepGoing()) return false;
     return innermost.routine.MoveNext();
 }

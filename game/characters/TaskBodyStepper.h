@@ -31,8 +31,12 @@ private:
 
     // Steps the innermost routine; false when it has finished or its condition failed.
     bool StepInnermost();
+    [[nodiscard]] Level& Innermost() { return nested.empty() ? body : nested.back(); }
 
-    std::vector<Level> levels;
+    // The body itself is held apart so that a body that steps nothing through costs no allocation.
+    Level body;
+    std::vector<Level> nested;
+    bool finished = false;
     eng::WaitValue current;
 };
 
