@@ -6,12 +6,42 @@
 #include <variant>
 
 #include "engine/routine/RoutineScheduler.h"
+#include "game/characters/TaskBodyStepper.h"
 
 namespace game {
 namespace {
 
 // Characters' prefabs carry the machine; its tasks are built in code, so it has no authored fields.
 using TaskPriority = Task::TaskPriority;
+using State = BaseStateMachine::State;
+
+// A state change on its way from a state's routine to the driver. Only this file can name the
+// type, so nothing a task body yields (a number included) can pass for one.
+class StateChange final : public eng::CustomYieldInstruction {
+public:
+    explicit StateChange(State to) : next(to) {}
+    [[nodiscard]] bool KeepWaiting() override { return false; }
+    const State next;
+};
+
+// One shared, unchanging object per state, so that changing state allocates nothing; the driver
+// recognises a change by its address.
+[[nodiscard]] std::array<StateChange, 5>& Changes() {
+    static std::array<StateChange, 5> changes{StateChange(State::None), StateChange(State::StartTask),
+                                              StateChange(State::DoingTask), StateChange(State::DoneTask),
+                                              StateChange(State::OutTrigger)};
+    return changes;
+}
+
+[[nodiscard]] StateChange& ChangeTo(State state) { return Changes()[static_cast<size_t>(state)]; }
+
+[[nodiscard]] const StateChange* AsStateChange(const eng::WaitValue& value) {
+    const auto* custom = std::get_if<eng::CustomYieldInstruction*>(&value);
+    if (!custom) return nullptr;
+    for (const StateChange& change : Changes())
+        if (&change == *custom) return &change;
+    return nullptr;
+}
 
 // The pre-emption levels a trigger check walks, strongest first.
 constexpr std::array kTriggerLevels{TaskPriority::ForceStopOther, TaskPriority::ForceDoneOther, TaskPriority::Normal};
@@ -84,23 +114,25 @@ void BaseStateMachine::SetCurState(State value) {
     OnStateChanged.Invoke(value);
 }
 
-// The driver. Each State the pipeline hands over reaches the scheduler as a next-frame wait and
-// then switches the pipeline, so every state change lands on the following frame. Any other value
-// (a body's wait, a whole nested routine) goes to the scheduler untouched: a nested routine runs
-// to its end there before the pipeline is stepped again.
+// The driver. A state change the pipeline hands over costs one frame and then switches the
+// pipeline, so every state change lands on the following frame. Any other value (a body's wait, a
+// whole nested routine) goes to the scheduler untouched: a nested routine runs to its end there
+// before the pipeline is stepped again.
 eng::Routine BaseStateMachine::IE_Run() {
     SetCurState(State::StartTask);
     eng::Routine pipeline = StatePipeline(State::StartTask);
     for (;;) {
         if (!pipeline.MoveNext()) co_return;
         eng::WaitValue handed = pipeline.TakeCurrent();
-        const auto* tagged = std::get_if<eng::TaggedValue>(&handed);
-        const State next = tagged ? static_cast<State>(tagged->value) : State::None;
-        co_yield std::move(handed);
-        if (next != State::None) {
-            SetCurState(next);
-            pipeline = StatePipeline(next);
+        const StateChange* change = AsStateChange(handed);
+        if (!change) {
+            co_yield std::move(handed);
+            continue;
         }
+        const State next = change->next;
+        co_yield nullptr;
+        SetCurState(next);
+        pipeline = StatePipeline(next);
     }
 }
 
@@ -112,7 +144,7 @@ eng::Routine BaseStateMachine::StatePipeline(State pipelineState) {
         CheckRemoveTask();
         CheckAddNormalTask();
         if (CheckTrigger(pipelineState)) {
-            co_yield State::OutTrigger;
+            co_yield ChangeTo(State::OutTrigger);
             co_return;
         }
         co_yield main.TakeCurrent();
@@ -127,16 +159,17 @@ eng::Routine BaseStateMachine::MainState(State mainState) {
             const TaskPtr task = curTask;
             task->StartTask();
             OnTaskStart.Invoke(task);
-            co_yield State::DoingTask;
+            co_yield ChangeTo(State::DoingTask);
             break;
         }
         case State::DoingTask: {
-            // Stepped by hand, not handed over whole, so that the checks run after every body step.
+            // Stepped by hand, not handed over whole, so that the checks run after every body step
+            // (and every step of what the body steps through).
             const TaskPtr task = curTask;
             if (!task) co_return;
-            eng::Routine body = task->UpdateTask();
+            TaskBodyStepper body(task->UpdateTask());
             while (body.MoveNext()) co_yield body.TakeCurrent();
-            co_yield State::DoneTask;
+            co_yield ChangeTo(State::DoneTask);
             break;
         }
         case State::DoneTask:
@@ -145,12 +178,12 @@ eng::Routine BaseStateMachine::MainState(State mainState) {
                 if (done->loop == Task::TaskLoop::Loop) taskQueue.push_back(done);
             }
             if (!TakeNextTask()) co_return;
-            co_yield State::StartTask;
+            co_yield ChangeTo(State::StartTask);
             break;
         case State::OutTrigger:
             PreemptCurrentTask();
             curTask = curTriggerTask;
-            co_yield State::StartTask;
+            co_yield ChangeTo(State::StartTask);
             break;
         case State::None: break;
     }

@@ -2,16 +2,14 @@
 
 #include "game/characters/BaseBotAnimation.h"
 #include "game/characters/PetTaskCoroutine.h"
+#include "game/characters/SteppedRoutine.h"
 
 namespace game {
 namespace {
 
-// Steps the body by hand so the machine's checks run after each of its steps; holding the body
-// keeps it alive for as long as its routine may still run.
-eng::Routine RunBody(std::shared_ptr<PetTaskCoroutine> body) {
-    eng::Routine inner = body->UpdateTask();
-    while (inner.MoveNext()) co_yield inner.TakeCurrent();
-}
+// Steps the body through the machine so its checks run after each of the body's steps; holding
+// the body keeps it alive for as long as its routine may still run.
+eng::Routine RunBody(std::shared_ptr<PetTaskCoroutine> body) { co_yield StepThrough(body->UpdateTask()); }
 
 }  // namespace
 

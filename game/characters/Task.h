@@ -23,8 +23,10 @@ public:
     virtual void SetData(eng::Ref<BaseBotAnimation> botAnimation);
     // Overrides call this first: it stamps the start time the cool-down is measured from.
     virtual void StartTask();
-    // The task's body, stepped by the machine one wait value at a time. Hand over waits only: the
-    // machine reads a plain number or enumeration as one of its own state changes.
+    // The task's body, stepped by the machine one wait value at a time, with the machine's checks
+    // after each step. A routine of its own is either handed over whole (co_yield Inner(): runs to
+    // its end, cannot be pre-empted) or stepped through the machine (co_yield StepThrough(Inner()):
+    // pre-emptible at each of its steps); see SteppedRoutine.h.
     [[nodiscard]] virtual eng::Routine UpdateTask();
     virtual void DoneTask() {}
     virtual void StopTask() {}

@@ -62,3 +62,49 @@ class OnToggleAdsHandler : public OvoEvent<bool> {};
 class OnAdsRewardEndHandler : public OvoEvent<bool> {};
 
 }  // namespace game
+
+// The hub's forty events, each once: its class, then its field on GameEventsSystem. Everything
+// that concerns the whole set (the fields, dropping every listener, visiting every event) is
+// expanded from this list, so an event is added or removed here and nowhere else.
+#define GAME_EVENTS_SYSTEM_EVENTS(EVENT) \
+    EVENT(OnPlayerStartMoveHandler, OnPlayerStartMove) \
+    EVENT(OnStopAnimCameraHandler, OnStopAnimCamera) \
+    EVENT(OnPlayerSwitchSkinHandler, OnPlayerSwitchSkin) \
+    EVENT(OnPlayerSwitchSkinHandler, OnPlayerSwitchPet) \
+    EVENT(OnViewFullMapHandler, OnViewFullMap) \
+    EVENT(OnEndWarmupHandler, OnEndWarmup) \
+    EVENT(OnEnemyDoneSeekHandler, OnEnemyDoneSeek) \
+    EVENT(OnEnemyStartSeekHandler, OnEnemyStartSeek) \
+    EVENT(OnPlayerInputStopHandler, OnPlayerInputStop) \
+    EVENT(OnPlayerInputDragHandler, OnPlayerInputDrag) \
+    EVENT(OnPlayerHideHandler, OnPlayerHide) \
+    EVENT(OnMapLoadedHandler, OnMapLoaded) \
+    EVENT(OnDeviceOrientChangeHandler, OnDeviceOrientChange) \
+    EVENT(OnHoverIconHandler, OnHoverIcon) \
+    EVENT(OnEndTutorialHandler, OnEndTutorial) \
+    EVENT(OnPlayNextTutorialHandler, OnPlayNextTutorial) \
+    EVENT(OnPlayerBeginGameMovingHandler, OnPlayerBeginGameMoving) \
+    EVENT(OnSkipAnimHandler, OnSkipAnim) \
+    EVENT(PlayerUseToolSuccessHandler, OnPlayerUseToolSuccess) \
+    EVENT(PlayerUseToolFailHandler, OnPlayerUseToolFail) \
+    EVENT(PlayerEnterPickToolHandler, OnPlayerEnterPickTool) \
+    EVENT(PlayerExitPickToolHandler, OnPlayerExitPickTool) \
+    EVENT(PlayerEnterUseToolHandler, OnPlayerEnterUseTool) \
+    EVENT(PlayerExitUseToolHandler, OnPlayerExitUseTool) \
+    EVENT(PlayerPickToolSuccessHandler, OnPlayerPickToolSuccess) \
+    EVENT(PlayerHasBeenCaughtHandler, OnPlayerHasBeenCaught) \
+    EVENT(PlayerBeatenHandler, OnPlayerBeaten) \
+    EVENT(PlayerScoreHandler, OnPlayerScore) \
+    EVENT(GameOverHandler, OnGameOver) \
+    EVENT(OnPlayerBeFearHandler, OnPlayerBeFear) \
+    EVENT(OnEnemyRunToPlayerHandler, OnEnemyRunToPlayer) \
+    EVENT(OnEnemySurpriseHandler, OnEnemySurprise) \
+    EVENT(OnEnemyAngryAfterTriggerHandler, OnEnemyAngryAfterTrigger) \
+    EVENT(OnEnemyStartUseHandler, OnEnemyStartUse) \
+    EVENT(OnEnemyStartFixHandler, OnEnemyStartFix) \
+    EVENT(OnEnemyTaskChangeHandler, OnEnemyTaskChange) \
+    EVENT(OnCameraSetZoomHandler, OnCameraSetZoom) \
+    EVENT(OnPlayerActiveBoosterHandler, OnPlayerActiveBooster) \
+    EVENT(OnToggleAdsHandler, OnToggleAdsAndUI) \
+    EVENT(OnAdsRewardEndHandler, OnAdsRewardEnd)
+

@@ -23,46 +23,7 @@ void GameEventsSystem::CheckOrientation() {
 }
 
 void GameEventsSystem::RemoveAllListenersOfAllEvents() {
-    OnPlayerStartMove.RemoveAllListeners();
-    OnStopAnimCamera.RemoveAllListeners();
-    OnPlayerSwitchSkin.RemoveAllListeners();
-    OnPlayerSwitchPet.RemoveAllListeners();
-    OnViewFullMap.RemoveAllListeners();
-    OnEndWarmup.RemoveAllListeners();
-    OnEnemyDoneSeek.RemoveAllListeners();
-    OnEnemyStartSeek.RemoveAllListeners();
-    OnPlayerInputStop.RemoveAllListeners();
-    OnPlayerInputDrag.RemoveAllListeners();
-    OnPlayerHide.RemoveAllListeners();
-    OnMapLoaded.RemoveAllListeners();
-    OnDeviceOrientChange.RemoveAllListeners();
-    OnHoverIcon.RemoveAllListeners();
-    OnEndTutorial.RemoveAllListeners();
-    OnPlayNextTutorial.RemoveAllListeners();
-    OnPlayerBeginGameMoving.RemoveAllListeners();
-    OnSkipAnim.RemoveAllListeners();
-    OnPlayerUseToolSuccess.RemoveAllListeners();
-    OnPlayerUseToolFail.RemoveAllListeners();
-    OnPlayerEnterPickTool.RemoveAllListeners();
-    OnPlayerExitPickTool.RemoveAllListeners();
-    OnPlayerEnterUseTool.RemoveAllListeners();
-    OnPlayerExitUseTool.RemoveAllListeners();
-    OnPlayerPickToolSuccess.RemoveAllListeners();
-    OnPlayerHasBeenCaught.RemoveAllListeners();
-    OnPlayerBeaten.RemoveAllListeners();
-    OnPlayerScore.RemoveAllListeners();
-    OnGameOver.RemoveAllListeners();
-    OnPlayerBeFear.RemoveAllListeners();
-    OnEnemyRunToPlayer.RemoveAllListeners();
-    OnEnemySurprise.RemoveAllListeners();
-    OnEnemyAngryAfterTrigger.RemoveAllListeners();
-    OnEnemyStartUse.RemoveAllListeners();
-    OnEnemyStartFix.RemoveAllListeners();
-    OnEnemyTaskChange.RemoveAllListeners();
-    OnCameraSetZoom.RemoveAllListeners();
-    OnPlayerActiveBooster.RemoveAllListeners();
-    OnToggleAdsAndUI.RemoveAllListeners();
-    OnAdsRewardEnd.RemoveAllListeners();
+    ForEachEvent([](auto& event) { event.RemoveAllListeners(); });
 }
 
 }  // namespace game

@@ -19,49 +19,23 @@ public:
     // Compares the screen with currentOrient and raises OnDeviceOrientChange on a change.
     static void CheckOrientation();
     static void RemoveAllListenersOfAllEvents();
+    // Calls visit(event) for each of the forty events, in the list's order.
+    template <typename Visit>
+    static void ForEachEvent(Visit&& visit);
 
     static inline Orient currentOrient = Orient::Portrait;
 
-    static inline OnPlayerStartMoveHandler OnPlayerStartMove;
-    static inline OnStopAnimCameraHandler OnStopAnimCamera;
-    static inline OnPlayerSwitchSkinHandler OnPlayerSwitchSkin;
-    static inline OnPlayerSwitchSkinHandler OnPlayerSwitchPet;
-    static inline OnViewFullMapHandler OnViewFullMap;
-    static inline OnEndWarmupHandler OnEndWarmup;
-    static inline OnEnemyDoneSeekHandler OnEnemyDoneSeek;
-    static inline OnEnemyStartSeekHandler OnEnemyStartSeek;
-    static inline OnPlayerInputStopHandler OnPlayerInputStop;
-    static inline OnPlayerInputDragHandler OnPlayerInputDrag;
-    static inline OnPlayerHideHandler OnPlayerHide;
-    static inline OnMapLoadedHandler OnMapLoaded;
-    static inline OnDeviceOrientChangeHandler OnDeviceOrientChange;
-    static inline OnHoverIconHandler OnHoverIcon;
-    static inline OnEndTutorialHandler OnEndTutorial;
-    static inline OnPlayNextTutorialHandler OnPlayNextTutorial;
-    static inline OnPlayerBeginGameMovingHandler OnPlayerBeginGameMoving;
-    static inline OnSkipAnimHandler OnSkipAnim;
-    static inline PlayerUseToolSuccessHandler OnPlayerUseToolSuccess;
-    static inline PlayerUseToolFailHandler OnPlayerUseToolFail;
-    static inline PlayerEnterPickToolHandler OnPlayerEnterPickTool;
-    static inline PlayerExitPickToolHandler OnPlayerExitPickTool;
-    static inline PlayerEnterUseToolHandler OnPlayerEnterUseTool;
-    static inline PlayerExitUseToolHandler OnPlayerExitUseTool;
-    static inline PlayerPickToolSuccessHandler OnPlayerPickToolSuccess;
-    static inline PlayerHasBeenCaughtHandler OnPlayerHasBeenCaught;
-    static inline PlayerBeatenHandler OnPlayerBeaten;
-    static inline PlayerScoreHandler OnPlayerScore;
-    static inline GameOverHandler OnGameOver;
-    static inline OnPlayerBeFearHandler OnPlayerBeFear;
-    static inline OnEnemyRunToPlayerHandler OnEnemyRunToPlayer;
-    static inline OnEnemySurpriseHandler OnEnemySurprise;
-    static inline OnEnemyAngryAfterTriggerHandler OnEnemyAngryAfterTrigger;
-    static inline OnEnemyStartUseHandler OnEnemyStartUse;
-    static inline OnEnemyStartFixHandler OnEnemyStartFix;
-    static inline OnEnemyTaskChangeHandler OnEnemyTaskChange;
-    static inline OnCameraSetZoomHandler OnCameraSetZoom;
-    static inline OnPlayerActiveBoosterHandler OnPlayerActiveBooster;
-    static inline OnToggleAdsHandler OnToggleAdsAndUI;
-    static inline OnAdsRewardEndHandler OnAdsRewardEnd;
+    // One static field per event of the list in GameEventHandlers.h (OnGameOver, OnSkipAnim...).
+#define GAME_EVENTS_SYSTEM_FIELD(Handler, name) static inline Handler name;
+    GAME_EVENTS_SYSTEM_EVENTS(GAME_EVENTS_SYSTEM_FIELD)
+#undef GAME_EVENTS_SYSTEM_FIELD
 };
+
+template <typename Visit>
+void GameEventsSystem::ForEachEvent(Visit&& visit) {
+#define GAME_EVENTS_SYSTEM_VISIT(Handler, name) visit(name);
+    GAME_EVENTS_SYSTEM_EVENTS(GAME_EVENTS_SYSTEM_VISIT)
+#undef GAME_EVENTS_SYSTEM_VISIT
+}
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/player/PetAttackTaskCoroutine.h"
 
-#include "game/characters/MyWaitForSeconds.h"
+#include "game/characters/SteppedRoutine.h"
 #include "game/player/PetAttackTask.h"
 #include "game/player/PlayerSkinPrefab.h"
 
@@ -9,13 +9,6 @@ namespace {
 [[nodiscard]] float AgentRadius(const BaseBotAnimation& c) {
     const eng::NavMeshAgent* agent = c.Agent.Get();
     return agent ? agent->radius : 0.f;
-}
-
-// Steps `inner` by hand, one hand-over per step, while `alive` still holds; a nested routine
-// would keep the machine from checking for triggers until it finished.
-template <typename Alive>
-eng::Routine StepWhile(eng::Routine inner, Alive alive) {
-    while (alive() && inner.MoveNext()) co_yield inner.TakeCurrent();
 }
 
 }  // namespace
@@ -33,12 +26,9 @@ eng::Routine PetAttackTaskCoroutine::UpdateTask() {
     target = record ? record->target : eng::Ref<BaseBotAnimation>();
     pet = eng::Ref<BaseBotAnimation>(Bot());
     if (!pet || !target) co_return;
-    eng::Routine run = RunToTarget();
-    while (run.MoveNext()) co_yield run.TakeCurrent();
-    eng::Routine hand = HandOverTasks();
-    while (hand.MoveNext()) co_yield hand.TakeCurrent();
-    eng::Routine attack = PlayAttack();
-    while (attack.MoveNext()) co_yield attack.TakeCurrent();
+    co_yield StepThrough(RunToTarget());
+    co_yield StepThrough(HandOverTasks());
+    co_yield StepThrough(PlayAttack());
 }
 
 eng::Routine PetAttackTaskCoroutine::RunToTarget() {
@@ -59,15 +49,14 @@ eng::Routine PetAttackTaskCoroutine::HandOverTasks() {
     BaseStateMachine* machine = victim ? victim->stateMachine.Get() : nullptr;
     if (!machine) co_return;
     const eng::Ref<BaseStateMachine> alive(machine);
+    // The victim's additions are its machine's routines: stepped only while that machine exists.
     const auto stillThere = [alive] { return static_cast<bool>(alive); };
     if (record->beatenTask) {
-        eng::Routine add = StepWhile(machine->IE_AddTriggerTask({record->beatenTask}), stillThere);
-        while (add.MoveNext()) co_yield add.TakeCurrent();
+        BaseStateMachine::TaskList beaten{record->beatenTask};
+        co_yield StepThrough(machine->IE_AddTriggerTask(std::move(beaten)), stillThere);
     }
-    if (!record->afterBeatenTasks.empty() && alive) {
-        eng::Routine add = StepWhile(alive->IE_AddNormalTasks(record->afterBeatenTasks), stillThere);
-        while (add.MoveNext()) co_yield add.TakeCurrent();
-    }
+    if (!record->afterBeatenTasks.empty() && alive)
+        co_yield StepThrough(alive->IE_AddNormalTasks(record->afterBeatenTasks), stillThere);
 }
 
 eng::Routine PetAttackTaskCoroutine::PlayAttack() {
@@ -79,8 +68,7 @@ eng::Routine PetAttackTaskCoroutine::PlayAttack() {
     const eng::Transform& place = model ? model->transform() : victim->transform();
     self->transform().SetPosition(place.position());
     self->transform().SetRotation(place.rotation());
-    MyWaitForSeconds wait(self->PlayAnimationInfo(record->animationName, -1.f, BaseAnimation::kCannedFade));
-    while (wait.KeepWaiting()) co_yield nullptr;
+    co_yield StepThrough(MyWaitForSeconds(self->PlayAnimationInfo(record->animationName, -1.f, BaseAnimation::kCannedFade)));
 }
 
 void PetAttackTaskCoroutine::DoneTask() {

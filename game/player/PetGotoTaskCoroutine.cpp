@@ -1,7 +1,7 @@
 #include "game/player/PetGotoTaskCoroutine.h"
 
 #include "game/characters/BaseBotAnimation.h"
-#include "game/characters/MyWaitForSeconds.h"
+#include "game/characters/SteppedRoutine.h"
 
 namespace game {
 namespace {
@@ -30,13 +30,8 @@ void PetGotoTaskCoroutine::StartTask() {
 }
 
 eng::Routine PetGotoTaskCoroutine::UpdateTask() {
-    if (!task()->paths.empty()) {
-        eng::Routine walk = WalkPath();
-        while (walk.MoveNext()) co_yield walk.TakeCurrent();
-        co_return;
-    }
-    MyWaitForSeconds wait(duration);
-    while (wait.KeepWaiting()) co_yield nullptr;
+    if (!task()->paths.empty()) co_yield StepThrough(WalkPath());
+    else co_yield StepThrough(MyWaitForSeconds(duration));
 }
 
 eng::Routine PetGotoTaskCoroutine::WalkPath() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/characters/MyWaitForSeconds.h"
+#include "game/characters/SteppedRoutine.h"
 #include "game/play/GameManager.h"
 
 namespace game {
@@ -47,11 +47,9 @@ void PetPickToolTaskCoroutine::StartTask() {
 
 eng::Routine PetPickToolTaskCoroutine::UpdateTask() {
     if (!targetOk) co_return;
-    eng::Routine fetch = FetchBundle();
-    while (fetch.MoveNext()) co_yield fetch.TakeCurrent();
+    co_yield StepThrough(FetchBundle());
     if (!targetOk) co_return;
-    eng::Routine bring = BringToPlayer();
-    while (bring.MoveNext()) co_yield bring.TakeCurrent();
+    co_yield StepThrough(BringToPlayer());
 }
 
 // Clears targetOk when there is nothing left to bring back.
@@ -65,8 +63,7 @@ eng::Routine PetPickToolTaskCoroutine::FetchBundle() {
         }
         if (self->IsReachDestination()) {
             MarkBundlePicked(*bundle);
-            MyWaitForSeconds wait(self->PlayAnim(AnimationClipName::Pick, BaseAnimation::kCannedFade));
-            while (wait.KeepWaiting()) co_yield nullptr;
+            co_yield StepThrough(MyWaitForSeconds(self->PlayAnim(AnimationClipName::Pick, BaseAnimation::kCannedFade)));
             co_return;
         }
         co_yield nullptr;

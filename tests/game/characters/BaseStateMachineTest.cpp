@@ -150,6 +150,26 @@ const std::vector<Scenario> kLifecycle = {
      .lastFrame = 16,
      .expected = {"0 A start", "4 A start", "8 B start", "12 C start", "16 A start"},
      .only = {"start"}},
+    // With nothing to pre-empt them, the two forms cost the same frames: a two-step routine
+    // handed over (A) or stepped through (B) runs at F+1 and F+2 and the body goes on at F+3. A
+    // stepped wait of two and a half frames (C) is polled at F+1 to F+4 and ends at F+4.
+    {.id = "HandedOverAndSteppedRoutinesTakeTheSameFrames",
+     .tasks = {{.name = "A", .body = {Nested(2)}}, {.name = "B", .body = {Stepped(2)}}, {.name = "C", .body = {SteppedWait(2)}}},
+     .initial = {"A", "B", "C"},
+     .lastFrame = 16,
+     .expected = {"0 A start", "1 A nested", "1 A inner", "2 A inner", "3 A end", "4 A done", "5 B start",
+                  "6 B stepped", "6 B inner", "7 B inner", "8 B end", "9 B done", "10 C start", "11 C wait",
+                  "14 C end", "15 C done", "16 A start"},
+     .only = {"start", "nested", "stepped", "inner", "wait", "end", "done"}},
+    // A body that yields a plain number (3, the value of DoneTask) has handed over a next-frame
+    // wait, nothing more: its next step runs at 2 and the task is done only after its end.
+    {.id = "ANumberFromTheBodyIsAWaitNotAStateChange",
+     .tasks = {{.name = "A", .body = {Number(3), Frames()}}},
+     .initial = {"A"},
+     .lastFrame = 5,
+     .expected = {"0 state StartTask", "0 A start", "0 A onTaskStart", "1 state DoingTask", "1 A number", "2 A body",
+                  "3 A end", "4 state DoneTask", "4 A done", "5 state StartTask", "5 A start", "5 A onTaskStart"},
+     .states = true},
 };
 
 const std::vector<Scenario> kTriggers = {
@@ -264,6 +284,24 @@ const std::vector<Scenario> kTriggers = {
      .expected = {"0 A start", "0 A onTaskStart", "1 A nested", "1 A inner", "2 A inner", "3 A inner", "4 A body",
                   "5 A stop", "6 T start", "6 T onTaskStart", "7 T body", "8 T end", "9 T done", "10 A start",
                   "10 A onTaskStart"}},
+    // The same routine stepped through the machine instead: the check after its step at 2 picks
+    // T, so A is stopped at 3 (two frames earlier than when handed over) and T starts at 4.
+    {.id = "TriggerAddedDuringASteppedRoutineActsAtItsNextStep",
+     .tasks = {{.name = "A", .body = {Stepped(3), Frames()}}, {.name = "T", .loop = Once, .priority = ForceStop}},
+     .initial = {"A"},
+     .actions = {{2, AddTrigger({"T"})}},
+     .lastFrame = 8,
+     .expected = {"0 A start", "0 A onTaskStart", "1 A stepped", "1 A inner", "2 A inner", "3 A stop", "4 T start",
+                  "4 T onTaskStart", "5 T body", "6 T end", "7 T done", "8 A start", "8 A onTaskStart"}},
+    // A stepped wait of three and a half frames (it would end at 5) is polled every frame: T,
+    // added at 3, is picked by the check after that frame's poll; A is stopped at 4.
+    {.id = "TriggerAddedDuringASteppedWaitActsAtItsNextPoll",
+     .tasks = {{.name = "A", .body = {SteppedWait(3), Frames()}}, {.name = "T", .loop = Once, .priority = ForceStop}},
+     .initial = {"A"},
+     .actions = {{3, AddTrigger({"T"})}},
+     .lastFrame = 9,
+     .expected = {"0 A start", "1 A wait", "4 A stop", "5 T start", "6 T body", "7 T end", "8 T done", "9 A start"},
+     .only = {"start", "wait", "body", "end", "done", "stop"}},
     // A looping trigger task joins the normal rotation once done: T (100) pre-empts A at 1, A is
     // done at 2 and queued, T runs 3-6 and is queued behind A, then A and T alternate.
     {.id = "LoopingTriggerTaskJoinsTheRotation",

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "game/characters/SteppedRoutine.h"
 
 namespace task_scenario {
 
@@ -14,6 +15,9 @@ void Trace::Add(const std::string& who, const std::string& what) {
 
 BodyStep Frames(int count) { return BodyStep{BodyStep::Kind::Frames, count, {}}; }
 BodyStep Nested(int count) { return BodyStep{BodyStep::Kind::Nested, count, {}}; }
+BodyStep Stepped(int count) { return BodyStep{BodyStep::Kind::Stepped, count, {}}; }
+BodyStep SteppedWait(int count) { return BodyStep{BodyStep::Kind::SteppedWait, count, {}}; }
+BodyStep Number(int value) { return BodyStep{BodyStep::Kind::Number, value, {}}; }
 BodyStep Act(Action act) { return BodyStep{BodyStep::Kind::Act, 0, std::move(act)}; }
 
 std::vector<BodyStep> Polls(int count) { return std::vector<BodyStep>(static_cast<size_t>(count), Frames()); }
@@ -35,20 +39,35 @@ void ScriptedTask::StopTask() { context.trace.Add(script.name, "stop"); }
 void ScriptedTask::DestroyTask() { context.trace.Add(script.name, "destroy"); }
 
 eng::Routine ScriptedTask::Body() {
+    using Kind = BodyStep::Kind;
     for (const BodyStep& step : script.body) {
-        if (step.kind == BodyStep::Kind::Act) {
-            step.act(context);
-        } else if (step.kind == BodyStep::Kind::Nested) {
-            context.trace.Add(script.name, "nested");
-            co_yield Inner(step.frames);
-        } else {
-            context.trace.Add(script.name, "body");
-            if (step.frames <= 1) {
-                co_yield nullptr;
-            } else {
-                const int until = eng::Time::frameCount() + step.frames;
-                co_yield eng::WaitUntil([until] { return eng::Time::frameCount() >= until; });
-            }
+        switch (step.kind) {
+            case Kind::Act: step.act(context); break;
+            case Kind::Nested:
+                context.trace.Add(script.name, "nested");
+                co_yield Inner(step.frames);
+                break;
+            case Kind::Stepped:
+                context.trace.Add(script.name, "stepped");
+                co_yield game::StepThrough(Inner(step.frames));
+                break;
+            case Kind::SteppedWait:
+                context.trace.Add(script.name, "wait");
+                co_yield game::StepThrough(game::MyWaitForSeconds((static_cast<float>(step.frames) + 0.5f) / 60.f));
+                break;
+            case Kind::Number:
+                context.trace.Add(script.name, "number");
+                co_yield step.frames;
+                break;
+            case Kind::Frames:
+                context.trace.Add(script.name, "body");
+                if (step.frames <= 1) {
+                    co_yield nullptr;
+                } else {
+                    const int until = eng::Time::frameCount() + step.frames;
+                    co_yield eng::WaitUntil([until] { return eng::Time::frameCount() >= until; });
+                }
+                break;
         }
     }
     context.trace.Add(script.name, "end");

@@ -29,14 +29,20 @@ using Action = std::function<void(Context&)>;
 
 // One step of a scripted body. Frames: record "body", then wait that many frames (1 is a plain
 // next-frame hand-over). Nested: record "nested", then hand over a whole routine that records
-// "inner" on each of its `frames` one-frame steps. Act: run an action within the step, no wait.
+// "inner" on each of its `frames` one-frame steps. Stepped: the same routine, recorded as
+// "stepped", stepped through the machine instead. SteppedWait: record "wait", then step a
+// MyWaitForSeconds of `frames` and a half frames through the machine. Number: record "number",
+// then yield the plain number `frames`. Act: run an action within the step, no wait.
 struct BodyStep {
-    enum class Kind { Frames, Nested, Act } kind = Kind::Frames;
+    enum class Kind { Frames, Nested, Stepped, SteppedWait, Number, Act } kind = Kind::Frames;
     int frames = 1;
     Action act;
 };
 [[nodiscard]] BodyStep Frames(int count = 1);
 [[nodiscard]] BodyStep Nested(int count);
+[[nodiscard]] BodyStep Stepped(int count);
+[[nodiscard]] BodyStep SteppedWait(int count);
+[[nodiscard]] BodyStep Number(int value);
 [[nodiscard]] BodyStep Act(Action act);
 // `count` one-frame steps.
 [[nodiscard]] std::vector<BodyStep> Polls(int count);

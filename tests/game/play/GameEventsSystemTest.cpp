@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -93,6 +94,26 @@ TEST_F(GameEventsSystemTest, ListenersOfAnUnloadedSceneNeverRunAgain) {
     EXPECT_EQ(persistent.calls, 0);
     EXPECT_EQ(GameEventsSystem::OnSkipAnim.ListenerCount(), 0);
     EXPECT_EQ(GameEventsSystem::OnGameOver.ListenerCount(), 0);
+}
+
+TEST_F(GameEventsSystemTest, DestroyingTheHubDropsTheListenersOfEveryEvent) {
+    eng::GameObject& hub = AddHub().gameObject();
+    Step();
+    std::vector<const void*> events;
+    GameEventsSystem::ForEachEvent([&events](auto& event) {
+        event.AddListener([](auto&&...) {});
+        event.AddListener([](auto&&...) {});
+        events.push_back(&event);
+    });
+    ASSERT_EQ(events.size(), 40u) << "the hub has forty events";
+    ASSERT_EQ(std::set<const void*>(events.begin(), events.end()).size(), events.size()) << "each listed once";
+    EXPECT_EQ(GameEventsSystem::OnAdsRewardEnd.ListenerCount(), 2) << "the last of the list is visited too";
+
+    eng::Destroy(hub);
+    Step();
+    int left = 0;
+    GameEventsSystem::ForEachEvent([&left](auto& event) { left += event.ListenerCount(); });
+    EXPECT_EQ(left, 0);
 }
 
 TEST_F(GameEventsSystemTest, TheLastOrientationSurvivesTheHubAndTheNextSceneStartsFromIt) {
