@@ -20,8 +20,41 @@ public:
 
     NrbfGraph Run() {
         ReadHeader();
+        ReadRecords();
+        Resolve();
+        return std::move(graph);
+    }
+
+    // Like Run, but damage after the header drops only the record it broke and what follows; the
+    // rest must still resolve. `damage` gets the reason, or stays empty for a sound stream.
+    NrbfGraph RunSalvaging(std::string& damage) {
+        ReadHeader();
+        try {
+            ReadRecords();
+        } catch (const FormatError& e) {
+            damage = e.message;
+            RollBack();
+        }
+        try {
+            Resolve();
+        } catch (const FormatError&) {
+            if (damage.empty()) throw;
+            throw FormatError{damage};
+        }
+        return std::move(graph);
+    }
+
+private:
+    // How much of the graph the top-level records read so far have built.
+    struct Mark {
+        std::size_t text, libraries, classes, members, objects, values, packed, ids;
+    };
+
+    void ReadRecords() {
         for (;;) {
             const std::size_t at = pos;
+            lastWhole = {graph.text.size(),    graph.libraries.size(), graph.classes.size(), graph.members.size(),
+                         graph.objects.size(), graph.values.size(),    graph.packed.size(),  objectIds.size()};
             const auto tag = static_cast<NrbfRecordType>(U8());
             if (tag == NrbfRecordType::MessageEnd) break;
             if (tag == NrbfRecordType::BinaryLibrary) {
@@ -34,11 +67,23 @@ public:
                 Fail("record " + std::to_string(static_cast<int>(tag)) + " cannot stand at the top level");
             }
         }
-        Resolve();
-        return std::move(graph);
     }
 
-private:
+    // Forgets the top-level record that was being read: everything it added lies past the mark,
+    // as nothing a record reads changes what earlier records built. Reading stops here, so the
+    // id tables used only while reading need no rollback.
+    void RollBack() {
+        const Mark& m = lastWhole;
+        graph.text.resize(m.text);
+        graph.libraries.resize(m.libraries);
+        graph.classes.resize(m.classes);
+        graph.members.resize(m.members);
+        graph.objects.resize(m.objects);
+        graph.values.resize(m.values);
+        graph.packed.resize(m.packed);
+        objectIds.resize(m.ids);
+    }
+
     [[noreturn]] void Fail(const std::string& what) const {
         throw FormatError{what + " at byte " + std::to_string(pos)};
     }
@@ -290,20 +335,46 @@ private:
         const std::uint32_t index = graph.NewArray(element, tag, length, nested);
         graph.objects[index].arrayShape = shape;
         Register(id, index);
-        std::vector<NrbfValue> elements;
-        if (element.type == NrbfBinaryType::Primitive) {
-            const int size = std::max(1, NrbfPrimitiveSize(element.primitive));
-            if (std::uint64_t{length} * static_cast<std::uint64_t>(size) > Remaining()) Fail("array length exceeds the data");
-            elements.reserve(length);
-            for (std::uint32_t i = 0; i < length; ++i) {
-                elements.push_back(ReadPrimitive(element.primitive));
-                elements.back().position = i;
-            }
-        } else {
+        if (element.type != NrbfBinaryType::Primitive) {
+            std::vector<NrbfValue> elements;
             ReadElements(length, elements);
+            graph.SetElements(index, elements);
+        } else if (NrbfPrimitiveSize(element.primitive) > 0) {
+            ReadPackedElements(graph.objects[index]);
+        } else {
+            ReadPrimitiveElements(graph.objects[index]);
         }
-        graph.SetElements(index, elements);
         return NrbfValue::Object(index);
+    }
+
+    // Fixed-size elements are kept as the bytes they came in (booleans made 0 or 1), in one block
+    // for the whole stream that never needs to grow past what the stream has left.
+    void ReadPackedElements(NrbfObject& array) {
+        const std::uint64_t size = std::uint64_t{array.length} * static_cast<std::uint64_t>(NrbfPrimitiveSize(array.element.primitive));
+        if (size > Remaining()) Fail("array length exceeds the data");
+        if (graph.packed.capacity() == 0) graph.packed.reserve(Remaining());
+        array.packed = true;
+        array.packedOffset = static_cast<std::uint32_t>(graph.packed.size());
+        const auto* first = data.data() + pos;
+        graph.packed.insert(graph.packed.end(), first, first + size);
+        if (array.element.primitive == NrbfPrimitive::Boolean) {
+            for (auto it = graph.packed.end() - static_cast<std::ptrdiff_t>(size); it != graph.packed.end(); ++it) *it = *it != 0;
+        }
+        pos += static_cast<std::size_t>(size);
+    }
+
+    // Characters and decimals vary in length: one value each, straight into the graph.
+    void ReadPrimitiveElements(NrbfObject& array) {
+        if (array.length > Remaining()) Fail("array length exceeds the data");
+        const NrbfPrimitive type = array.element.primitive;
+        const std::uint32_t length = array.length;
+        const auto first = static_cast<std::uint32_t>(graph.values.size());
+        for (std::uint32_t i = 0; i < length; ++i) {
+            graph.values.push_back(ReadPrimitive(type));
+            graph.values.back().position = i;
+        }
+        array.firstValue = first;
+        array.valueCount = length;
     }
 
     void ReadElements(std::uint32_t length, std::vector<NrbfValue>& elements) {
@@ -354,6 +425,7 @@ private:
     std::unordered_map<std::int32_t, std::int32_t> libraryIds;
     std::unordered_map<std::int32_t, std::uint32_t> classById;
     std::vector<std::pair<std::int32_t, std::uint32_t>> objectIds;
+    Mark lastWhole{};
 };
 
 }  // namespace
@@ -368,6 +440,21 @@ std::optional<NrbfGraph> NrbfReader::Read(std::span<const std::uint8_t> bytes, s
         return parser.Run();
     } catch (const FormatError& e) {
         error = e.message;
+        return std::nullopt;
+    }
+}
+
+std::optional<NrbfGraph> NrbfReader::ReadWholeRecords(std::span<const std::uint8_t> bytes, std::string& damage) {
+    damage.clear();
+    if (bytes.size() > kMaxStreamSize) {
+        damage = "stream too large";
+        return std::nullopt;
+    }
+    try {
+        Parser parser(bytes);
+        return parser.RunSalvaging(damage);
+    } catch (const FormatError& e) {
+        damage = e.message;
         return std::nullopt;
     }
 }
