@@ -31,6 +31,10 @@ struct NrbfValue {
     std::uint32_t position = 0;  // element index inside an array (arrays keep only non-null elements)
     Kind kind = Kind::Null;
     NrbfPrimitive primitive = NrbfPrimitive::None;
+    // Fills the value to a whole 16 bytes, so that copying one is two plain moves: with a hole
+    // here the compiler copies 14 bytes with overlapping loads, which stall on the stores that
+    // just wrote the value (a sixth of the save reader's time).
+    std::uint16_t unused = 0;
 
     [[nodiscard]] static NrbfValue Null() { return {}; }
     [[nodiscard]] static NrbfValue Raw(NrbfPrimitive type, std::uint64_t raw) {

@@ -75,12 +75,6 @@ INSTANTIATE_TEST_SUITE_P(Damages, SaveRecoveryTest, ::testing::ValuesIn(kDamages
 
 class SaveRecoveryFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousFolder = DataPersistent::PersistentDataPath();
-        DataPersistent::SetPersistentDataPath(folder.Path());
-    }
-    void TearDown() override { DataPersistent::SetPersistentDataPath(previousFolder); }
-
     // The kept damaged copies: every file beside NAME whose name starts with NAME.corrupt.
     [[nodiscard]] std::vector<Bytes> KeptCopies(const std::string& name) const {
         std::vector<Bytes> copies;
@@ -90,8 +84,7 @@ protected:
         return copies;
     }
 
-    TempFolder folder;
-    std::string previousFolder;
+    PersistentTempFolder folder;
 };
 
 // The game keeps the player's inventory, the damaged file is kept aside and a sound one holding the
