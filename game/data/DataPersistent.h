@@ -64,14 +64,16 @@ public:
         std::vector<std::uint8_t> bytes;
         if (!ReadFile(full, bytes)) return std::nullopt;
         SaveReadResult<T> r = SaveRecordCodec::Decode<T>(bytes);
-        if (r.status == SaveReadStatus::Unreadable) KeepUnreadable(full, r.error);
+        if (r.status == SaveReadStatus::Unreadable || r.status == SaveReadStatus::Recovered) KeepUnreadable(full, r.error);
+        // Every value of a damaged file was read: a sound file with them takes its place.
+        if (r.status == SaveReadStatus::Recovered) WriteFile(full, SaveRecordCodec::Encode(*r.record), saveInPersistentFolder);
         return std::move(r.record);
     }
     // The same from bytes in memory (a download).
     template <SaveRecordType T>
     [[nodiscard]] static std::optional<T> ReadDataExist(std::span<const std::uint8_t> bytes) {
         SaveReadResult<T> r = SaveRecordCodec::Decode<T>(bytes);
-        if (r.status == SaveReadStatus::Unreadable) ReportUnreadable(r.error);
+        if (r.status == SaveReadStatus::Unreadable || r.status == SaveReadStatus::Recovered) ReportUnreadable(r.error);
         return std::move(r.record);
     }
     // The same from a stream, which is read to its end and closed.

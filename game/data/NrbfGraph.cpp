@@ -83,14 +83,6 @@ void NrbfGraph::SetElements(std::uint32_t arrayIndex, std::span<const NrbfValue>
     values.insert(values.end(), elements.begin(), elements.end());
 }
 
-int NrbfGraph::FindMember(const NrbfClassInfo& c, std::string_view name) const {
-    const auto list = Members(c);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (Text(list[i].name) == name) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 std::string_view NrbfGraph::LibraryName(std::int32_t library) const {
     if (library < 0 || static_cast<std::size_t>(library) >= libraries.size()) return {};
     return Text(libraries[static_cast<std::size_t>(library)]);

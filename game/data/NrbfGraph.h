@@ -31,6 +31,10 @@ struct NrbfValue {
     std::uint32_t position = 0;  // element index inside an array (arrays keep only non-null elements)
     Kind kind = Kind::Null;
     NrbfPrimitive primitive = NrbfPrimitive::None;
+    // Fills the value to a whole 16 bytes, so that copying one is two plain moves: with a hole
+    // here the compiler copies 14 bytes with overlapping loads, which stall on the stores that
+    // just wrote the value (a sixth of the save reader's time).
+    std::uint16_t unused = 0;
 
     [[nodiscard]] static NrbfValue Null() { return {}; }
     [[nodiscard]] static NrbfValue Raw(NrbfPrimitive type, std::uint64_t raw) {
@@ -98,6 +102,10 @@ struct NrbfObject {
     std::uint32_t length = 0;       // Array: number of slots, null ones included
     std::uint32_t firstValue = 0;   // Class: the members in order; Array: the non-null elements
     std::uint32_t valueCount = 0;
+    // Array of fixed-size primitives as read from a stream: its elements are not values but
+    // `length` little-endian raw elements at this offset of NrbfGraph::packed (see PackedElements).
+    bool packed = false;
+    std::uint32_t packedOffset = 0;
     NrbfText text;                  // String
 };
 
@@ -111,6 +119,9 @@ struct NrbfGraph {
     std::vector<NrbfMember> members;
     std::vector<NrbfObject> objects;
     std::vector<NrbfValue> values;
+    // The raw elements of packed primitive arrays: one byte per byte in the file, where a value
+    // per element would cost sixteen.
+    std::vector<std::uint8_t> packed;
     std::uint32_t root = 0;
 
     [[nodiscard]] NrbfText AddText(std::string_view s);
@@ -132,11 +143,14 @@ struct NrbfGraph {
         return {values.data() + o.firstValue, o.valueCount};
     }
     [[nodiscard]] std::span<NrbfValue> Values(const NrbfObject& o) { return {values.data() + o.firstValue, o.valueCount}; }
+    // A packed array's elements as stored, NrbfPrimitiveSize(element.primitive) bytes each.
+    [[nodiscard]] std::span<const std::uint8_t> PackedElements(const NrbfObject& o) const {
+        return {packed.data() + o.packedOffset,
+                std::size_t{o.length} * static_cast<std::size_t>(NrbfPrimitiveSize(o.element.primitive))};
+    }
     [[nodiscard]] std::span<const NrbfMember> Members(const NrbfClassInfo& c) const {
         return {members.data() + c.firstMember, c.memberCount};
     }
-    // Index of the member called `name` in the layout, or -1.
-    [[nodiscard]] int FindMember(const NrbfClassInfo& c, std::string_view name) const;
     [[nodiscard]] std::string_view LibraryName(std::int32_t library) const;
 };
 

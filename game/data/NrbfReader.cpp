@@ -3,6 +3,9 @@
 #include "game/data/NrbfUtf8.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -16,12 +19,52 @@ struct FormatError {
 
 class Parser {
 public:
-    explicit Parser(std::span<const std::uint8_t> input) : data(input) {}
+    // A save file of a few kilobytes is read without growing the graph; the estimates stay below
+    // what the smallest records need, and a large file grows from there.
+    explicit Parser(std::span<const std::uint8_t> input) : data(input) {
+        graph.text.reserve(std::min<std::size_t>(input.size() / 2, 16384));
+        graph.objects.reserve(std::min<std::size_t>(input.size() / 12, 1024));
+        graph.values.reserve(std::min<std::size_t>(input.size() / 6, 2048));
+        objectIds.reserve(std::min<std::size_t>(input.size() / 12, 1024));
+    }
 
     NrbfGraph Run() {
         ReadHeader();
+        ReadRecords();
+        Resolve();
+        return std::move(graph);
+    }
+
+    // Like Run, but damage after the header drops only the record it broke and what follows; the
+    // rest must still resolve. `damage` gets the reason, or stays empty for a sound stream.
+    NrbfGraph RunSalvaging(std::string& damage) {
+        ReadHeader();
+        try {
+            ReadRecords();
+        } catch (const FormatError& e) {
+            damage = e.message;
+            RollBack();
+        }
+        try {
+            Resolve();
+        } catch (const FormatError&) {
+            if (damage.empty()) throw;
+            throw FormatError{damage};
+        }
+        return std::move(graph);
+    }
+
+private:
+    // How much of the graph the top-level records read so far have built.
+    struct Mark {
+        std::size_t text, libraries, classes, members, objects, values, packed, ids;
+    };
+
+    void ReadRecords() {
         for (;;) {
             const std::size_t at = pos;
+            lastWhole = {graph.text.size(),    graph.libraries.size(), graph.classes.size(), graph.members.size(),
+                         graph.objects.size(), graph.values.size(),    graph.packed.size(),  objectIds.size()};
             const auto tag = static_cast<NrbfRecordType>(U8());
             if (tag == NrbfRecordType::MessageEnd) break;
             if (tag == NrbfRecordType::BinaryLibrary) {
@@ -34,11 +77,23 @@ public:
                 Fail("record " + std::to_string(static_cast<int>(tag)) + " cannot stand at the top level");
             }
         }
-        Resolve();
-        return std::move(graph);
     }
 
-private:
+    // Forgets the top-level record that was being read: everything it added lies past the mark,
+    // as nothing a record reads changes what earlier records built. Reading stops here, so the
+    // id tables used only while reading need no rollback.
+    void RollBack() {
+        const Mark& m = lastWhole;
+        graph.text.resize(m.text);
+        graph.libraries.resize(m.libraries);
+        graph.classes.resize(m.classes);
+        graph.members.resize(m.members);
+        graph.objects.resize(m.objects);
+        graph.values.resize(m.values);
+        graph.packed.resize(m.packed);
+        objectIds.resize(m.ids);
+    }
+
     [[noreturn]] void Fail(const std::string& what) const {
         throw FormatError{what + " at byte " + std::to_string(pos)};
     }
@@ -52,9 +107,26 @@ private:
     }
     std::uint64_t RawLE(int size) {
         Need(static_cast<std::size_t>(size));
-        std::uint64_t v = 0;
-        for (int i = 0; i < size; ++i) v |= std::uint64_t{data[pos + static_cast<std::size_t>(i)]} << (8 * i);
+        const std::uint8_t* p = data.data() + pos;
         pos += static_cast<std::size_t>(size);
+        if constexpr (std::endian::native == std::endian::little) {
+            // Fixed-size copies compile to single loads; the sizes are the primitives' own.
+            switch (size) {
+                case 1: return p[0];
+                case 2: return Load<std::uint16_t>(p);
+                case 4: return Load<std::uint32_t>(p);
+                case 8: return Load<std::uint64_t>(p);
+                default: break;
+            }
+        }
+        std::uint64_t v = 0;
+        for (int i = 0; i < size; ++i) v |= std::uint64_t{p[i]} << (8 * i);
+        return v;
+    }
+    template <class T>
+    static std::uint64_t Load(const std::uint8_t* p) {
+        T v;
+        std::memcpy(&v, p, sizeof v);
         return v;
     }
     std::int32_t I32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(RawLE(4))); }
@@ -243,17 +315,30 @@ private:
         return static_cast<std::uint32_t>(graph.classes.size() - 1);
     }
 
+    // The layout a ClassWithId record refers to. Tables alternate between two or three layouts
+    // (a pair and its key), so the last few answers are kept before the map is asked.
+    std::uint32_t KnownClass(std::int32_t metadataId) {
+        for (const auto& [id, index] : recentClasses) {
+            if (id == metadataId && id != 0) return index;
+        }
+        const auto found = classById.find(metadataId);
+        if (found == classById.end()) Fail("unknown class metadata id " + std::to_string(metadataId));
+        std::rotate(recentClasses.rbegin(), recentClasses.rbegin() + 1, recentClasses.rend());
+        recentClasses[0] = {metadataId, found->second};
+        return found->second;
+    }
+
     NrbfValue ReadClass(NrbfRecordType tag, bool nested) {
         const std::int32_t id = I32();
         std::uint32_t classIndex = 0;
         if (tag == NrbfRecordType::ClassWithId) {
-            const std::int32_t metadataId = I32();
-            const auto found = classById.find(metadataId);
-            if (found == classById.end()) Fail("unknown class metadata id " + std::to_string(metadataId));
-            classIndex = found->second;
+            classIndex = KnownClass(I32());
         } else {
             classIndex = ReadClassInfo(tag);
             classById[id] = classIndex;
+            for (auto& recent : recentClasses) {
+                if (recent.first == id) recent = {};
+            }
         }
         const std::uint32_t index = graph.NewClassObject(classIndex, nested);
         Register(id, index);
@@ -290,20 +375,46 @@ private:
         const std::uint32_t index = graph.NewArray(element, tag, length, nested);
         graph.objects[index].arrayShape = shape;
         Register(id, index);
-        std::vector<NrbfValue> elements;
-        if (element.type == NrbfBinaryType::Primitive) {
-            const int size = std::max(1, NrbfPrimitiveSize(element.primitive));
-            if (std::uint64_t{length} * static_cast<std::uint64_t>(size) > Remaining()) Fail("array length exceeds the data");
-            elements.reserve(length);
-            for (std::uint32_t i = 0; i < length; ++i) {
-                elements.push_back(ReadPrimitive(element.primitive));
-                elements.back().position = i;
-            }
-        } else {
+        if (element.type != NrbfBinaryType::Primitive) {
+            std::vector<NrbfValue> elements;
             ReadElements(length, elements);
+            graph.SetElements(index, elements);
+        } else if (NrbfPrimitiveSize(element.primitive) > 0) {
+            ReadPackedElements(graph.objects[index]);
+        } else {
+            ReadPrimitiveElements(graph.objects[index]);
         }
-        graph.SetElements(index, elements);
         return NrbfValue::Object(index);
+    }
+
+    // Fixed-size elements are kept as the bytes they came in (booleans made 0 or 1), in one block
+    // for the whole stream that never needs to grow past what the stream has left.
+    void ReadPackedElements(NrbfObject& array) {
+        const std::uint64_t size = std::uint64_t{array.length} * static_cast<std::uint64_t>(NrbfPrimitiveSize(array.element.primitive));
+        if (size > Remaining()) Fail("array length exceeds the data");
+        if (graph.packed.capacity() == 0) graph.packed.reserve(Remaining());
+        array.packed = true;
+        array.packedOffset = static_cast<std::uint32_t>(graph.packed.size());
+        const auto* first = data.data() + pos;
+        graph.packed.insert(graph.packed.end(), first, first + size);
+        if (array.element.primitive == NrbfPrimitive::Boolean) {
+            for (auto it = graph.packed.end() - static_cast<std::ptrdiff_t>(size); it != graph.packed.end(); ++it) *it = *it != 0;
+        }
+        pos += static_cast<std::size_t>(size);
+    }
+
+    // Characters and decimals vary in length: one value each, straight into the graph.
+    void ReadPrimitiveElements(NrbfObject& array) {
+        if (array.length > Remaining()) Fail("array length exceeds the data");
+        const NrbfPrimitive type = array.element.primitive;
+        const std::uint32_t length = array.length;
+        const auto first = static_cast<std::uint32_t>(graph.values.size());
+        for (std::uint32_t i = 0; i < length; ++i) {
+            graph.values.push_back(ReadPrimitive(type));
+            graph.values.back().position = i;
+        }
+        array.firstValue = first;
+        array.valueCount = length;
     }
 
     void ReadElements(std::uint32_t length, std::vector<NrbfValue>& elements) {
@@ -321,12 +432,7 @@ private:
     }
 
     void Resolve() {
-        std::sort(objectIds.begin(), objectIds.end());
-        for (std::size_t i = 1; i < objectIds.size(); ++i) {
-            if (objectIds[i].first == objectIds[i - 1].first) {
-                throw FormatError{"object id " + std::to_string(objectIds[i].first) + " defined twice"};
-            }
-        }
+        IndexObjectIds();
         for (NrbfValue& v : graph.values) {
             if (v.kind != NrbfValue::Kind::Reference) continue;
             const std::uint32_t object = Find(static_cast<std::int32_t>(static_cast<std::uint32_t>(v.bits)));
@@ -338,13 +444,47 @@ private:
         graph.root = Find(rootId);
     }
 
-    std::uint32_t Find(std::int32_t id) const {
-        const auto it = std::lower_bound(objectIds.begin(), objectIds.end(), std::make_pair(id, std::uint32_t{0}));
-        if (it == objectIds.end() || it->first != id) {
-            throw FormatError{"reference to undefined object " + std::to_string(id)};
-        }
-        return it->second;
+    [[noreturn]] static void DefinedTwice(std::int32_t id) {
+        throw FormatError{"object id " + std::to_string(id) + " defined twice"};
     }
+
+    // Ids as writers hand them out fill a narrow range (positive ones for records, negative ones
+    // for inline values), so a table indexed by id finds an object at once; scattered ids, which
+    // only a hostile file has, are sorted instead. Either way a repeated id is refused.
+    void IndexObjectIds() {
+        if (objectIds.empty()) return;
+        const auto [low, high] = std::minmax_element(objectIds.begin(), objectIds.end());
+        const std::int64_t span = std::int64_t{high->first} - low->first + 1;
+        if (span > 4 * static_cast<std::int64_t>(objectIds.size()) + 64) {
+            std::sort(objectIds.begin(), objectIds.end());
+            const auto repeat = std::adjacent_find(objectIds.begin(), objectIds.end(),
+                                                   [](const auto& a, const auto& b) { return a.first == b.first; });
+            if (repeat != objectIds.end()) DefinedTwice(repeat->first);
+            return;
+        }
+        lowestId = low->first;
+        byId.assign(static_cast<std::size_t>(span), kNoObject);
+        for (const auto& [id, object] : objectIds) {
+            std::uint32_t& slot = byId[static_cast<std::size_t>(std::int64_t{id} - lowestId)];
+            if (slot != kNoObject) DefinedTwice(id);
+            slot = object;
+        }
+    }
+
+    std::uint32_t Find(std::int32_t id) const {
+        if (!byId.empty()) {
+            const std::int64_t at = std::int64_t{id} - lowestId;
+            if (at >= 0 && at < static_cast<std::int64_t>(byId.size()) && byId[static_cast<std::size_t>(at)] != kNoObject) {
+                return byId[static_cast<std::size_t>(at)];
+            }
+        } else {
+            const auto it = std::lower_bound(objectIds.begin(), objectIds.end(), std::make_pair(id, std::uint32_t{0}));
+            if (it != objectIds.end() && it->first == id) return it->second;
+        }
+        throw FormatError{"reference to undefined object " + std::to_string(id)};
+    }
+
+    static constexpr std::uint32_t kNoObject = 0xFFFFFFFFu;
 
     std::span<const std::uint8_t> data;
     std::size_t pos = 0;
@@ -353,7 +493,11 @@ private:
     NrbfGraph graph;
     std::unordered_map<std::int32_t, std::int32_t> libraryIds;
     std::unordered_map<std::int32_t, std::uint32_t> classById;
+    std::array<std::pair<std::int32_t, std::uint32_t>, 3> recentClasses{};  // id 0: empty
     std::vector<std::pair<std::int32_t, std::uint32_t>> objectIds;
+    Mark lastWhole{};
+    std::vector<std::uint32_t> byId;  // object index by id - lowestId, when the ids are dense
+    std::int32_t lowestId = 0;
 };
 
 }  // namespace
@@ -368,6 +512,21 @@ std::optional<NrbfGraph> NrbfReader::Read(std::span<const std::uint8_t> bytes, s
         return parser.Run();
     } catch (const FormatError& e) {
         error = e.message;
+        return std::nullopt;
+    }
+}
+
+std::optional<NrbfGraph> NrbfReader::ReadWholeRecords(std::span<const std::uint8_t> bytes, std::string& damage) {
+    damage.clear();
+    if (bytes.size() > kMaxStreamSize) {
+        damage = "stream too large";
+        return std::nullopt;
+    }
+    try {
+        Parser parser(bytes);
+        return parser.RunSalvaging(damage);
+    } catch (const FormatError& e) {
+        damage = e.message;
         return std::nullopt;
     }
 }

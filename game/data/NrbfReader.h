@@ -23,6 +23,14 @@ public:
     static constexpr std::size_t kMaxStreamSize = std::size_t{256} << 20;
 
     [[nodiscard]] static std::optional<NrbfGraph> Read(std::span<const std::uint8_t> bytes, std::string& error);
+
+    // Read for a stream that may be damaged after some of its records (cut short, its end marker
+    // lost or garbled, a last record broken off): the top-level records that were whole before
+    // the damage, provided the root is among them and every reference between them resolves.
+    // `damage` is empty for a sound stream; otherwise it holds the reason Read would give, whether
+    // or not anything could be kept.
+    [[nodiscard]] static std::optional<NrbfGraph> ReadWholeRecords(std::span<const std::uint8_t> bytes,
+                                                                   std::string& damage);
 };
 
 }  // namespace game

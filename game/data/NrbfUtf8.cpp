@@ -1,5 +1,7 @@
 #include "game/data/NrbfUtf8.h"
 
+#include <cstring>
+
 namespace game {
 namespace {
 
@@ -41,6 +43,15 @@ void AppendUtf8Lenient(std::string& out, std::span<const std::uint8_t> bytes) {
     std::size_t clean = 0;  // start of the run of well-formed bytes not yet copied
     std::size_t at = 0;
     while (at < left) {
+        // Names and most texts are ASCII: skip it eight bytes at a time.
+        std::uint64_t word = 0;
+        if (left - at >= sizeof word) {
+            std::memcpy(&word, p + at, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                at += sizeof word;
+                continue;
+            }
+        }
         if (p[at] < 0x80) {
             ++at;
             continue;

@@ -276,6 +276,12 @@ private:
     }
 
     void WritePrimitiveElements(const NrbfObject& o) {
+        if (o.packed) {
+            const auto elements = graph.PackedElements(o);
+            if (o.packedOffset + elements.size() > graph.packed.size()) throw WriteError{"packed array past the data"};
+            bytes.insert(bytes.end(), elements.begin(), elements.end());
+            return;
+        }
         const auto values = graph.Values(o);
         if (values.size() != o.length) throw WriteError{"primitive array with gaps"};
         for (const NrbfValue& v : values) {
@@ -324,7 +330,7 @@ private:
 
 std::optional<std::vector<std::uint8_t>> NrbfWriter::Write(const NrbfGraph& graph, std::string& error) {
     std::vector<std::uint8_t> out;
-    out.reserve(graph.text.size() + graph.values.size() * 6 + 64);
+    out.reserve(graph.text.size() + graph.packed.size() + graph.values.size() * 6 + 64);
     try {
         Emitter(graph, out).Run();
     } catch (const WriteError& e) {

@@ -59,7 +59,8 @@ public:
         std::vector<std::pair<K, std::uint32_t>> sorted;
         sorted.reserve(stored.size());
         for (std::size_t i = 0; i < stored.size(); ++i) sorted.emplace_back(stored[i].first, static_cast<std::uint32_t>(i));
-        std::sort(sorted.begin(), sorted.end());
+        // Tables built by adding keys in order arrive sorted; checking is cheaper than sorting.
+        if (!std::is_sorted(sorted.begin(), sorted.end())) std::sort(sorted.begin(), sorted.end());
         const auto repeat = std::adjacent_find(sorted.begin(), sorted.end(),
                                                [](const auto& a, const auto& b) { return a.first == b.first; });
         if (repeat != sorted.end()) return false;

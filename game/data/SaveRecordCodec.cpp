@@ -35,6 +35,26 @@ SaveReadResult<AnySaveRecord> FirstMatching(const NrbfGraph& graph) {
     }
 }
 
+// Maps the whole records of `bytes` with `map`. A damaged stream counts only when the record in
+// it came out whole; otherwise the damage is the reason it is unreadable.
+template <class T, class Map>
+SaveReadResult<T> DecodeWith(std::span<const std::uint8_t> bytes, Map&& map) {
+    std::string damage;
+    const std::optional<NrbfGraph> graph = NrbfReader::ReadWholeRecords(bytes, damage);
+    SaveReadResult<T> result;
+    if (graph) result = map(*graph);
+    if (damage.empty()) return result;
+    if (result.status == SaveReadStatus::Ok) {
+        result.status = SaveReadStatus::Recovered;
+        result.error = damage + ", after every value was read";
+        return result;
+    }
+    result.record.reset();
+    result.status = SaveReadStatus::Unreadable;
+    result.error = std::move(damage);
+    return result;
+}
+
 }  // namespace
 
 template <class T>
@@ -47,14 +67,7 @@ std::vector<std::uint8_t> SaveRecordCodec::Encode(const T& record) {
 
 template <class T>
 SaveReadResult<T> SaveRecordCodec::Decode(std::span<const std::uint8_t> bytes) {
-    std::string error;
-    const std::optional<NrbfGraph> graph = NrbfReader::Read(bytes, error);
-    if (!graph) {
-        SaveReadResult<T> failed;
-        failed.error = std::move(error);
-        return failed;
-    }
-    return SaveRecordReader::Read<T>(*graph);
+    return DecodeWith<T>(bytes, [](const NrbfGraph& graph) { return SaveRecordReader::Read<T>(graph); });
 }
 
 std::vector<std::uint8_t> SaveRecordCodec::EncodeAny(const AnySaveRecord& record) {
@@ -62,14 +75,7 @@ std::vector<std::uint8_t> SaveRecordCodec::EncodeAny(const AnySaveRecord& record
 }
 
 SaveReadResult<AnySaveRecord> SaveRecordCodec::DecodeAny(std::span<const std::uint8_t> bytes) {
-    std::string error;
-    const std::optional<NrbfGraph> graph = NrbfReader::Read(bytes, error);
-    if (!graph) {
-        SaveReadResult<AnySaveRecord> failed;
-        failed.error = std::move(error);
-        return failed;
-    }
-    return FirstMatching(*graph);
+    return DecodeWith<AnySaveRecord>(bytes, [](const NrbfGraph& graph) { return FirstMatching(graph); });
 }
 
 template <class T>

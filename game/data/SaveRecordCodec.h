@@ -36,6 +36,10 @@ enum class SaveReadStatus {
     Ok,
     OtherType,   // a readable stream whose root is not the record asked for
     Unreadable,  // damaged, truncated or not an object stream at all; `error` says why
+    // Damaged, but only after every record of the graph was whole (a lost end marker, a broken
+    // record nothing refers to): `record` holds every value, `error` says what was damaged. The
+    // file deserves keeping aside and rewriting like an unreadable one, without losing the record.
+    Recovered,
 };
 
 template <class T>
@@ -48,7 +52,8 @@ struct SaveReadResult {
 // Turns the save records into save-file bytes and back. Reading is typed: only the record asked
 // for (or, for DecodeAny, one of the known records) is built, member by member, from the names and
 // shapes it expects; anything else is refused, never interpreted. An ItemData gets its post-read
-// step. Encoding writes the game's library name and reproduces the platform's layout.
+// step. A stream damaged after its last whole record still gives that record, as Recovered.
+// Encoding writes the game's library name and reproduces the platform's layout.
 //
 // Usable off the main thread; it logs nothing (DataPersistent does).
 class SaveRecordCodec {

@@ -1,5 +1,6 @@
 #include "game/data/SaveRecordReader.h"
 
+#include "game/data/NrbfMemberIndex.h"
 #include "game/data/NrbfTypeName.h"
 
 #include <type_traits>
@@ -27,7 +28,7 @@ std::string Path(std::string_view owner, std::string_view member) {
 
 class Mapper {
 public:
-    explicit Mapper(const NrbfGraph& g) : graph(g) {}
+    explicit Mapper(const NrbfGraph& g) : graph(g), memberIndex(g) {}
 
     [[nodiscard]] NrbfValue Root() const { return NrbfValue::Object(graph.root); }
 
@@ -56,7 +57,7 @@ public:
     }
 
     int MemberIndex(const NrbfObject& o, std::string_view name, std::string_view owner) const {
-        const int i = graph.FindMember(graph.classes[o.classInfo], name);
+        const int i = memberIndex.Find(o.classInfo, name);
         if (i < 0) Fail(Path(owner, name) + ": missing");
         return i;
     }
@@ -137,8 +138,9 @@ public:
                 (size > 0 && slots[static_cast<std::size_t>(size) - 1].position != static_cast<std::uint32_t>(size) - 1)) {
                 Fail(what + "._items: null item");
             }
+            const std::string itemsWhat = what + "._items";
             for (std::int32_t i = 0; i < size; ++i) {
-                out.Add(readItem(Record(slots[static_cast<std::size_t>(i)], element, what + "._items")));
+                out.Add(readItem(Record(slots[static_cast<std::size_t>(i)], element, itemsWhat)));
             }
         } else if (size != 0) {
             Fail(what + "._items: missing");
@@ -160,7 +162,7 @@ public:
         const std::int32_t hashSize = Int(dict, "HashSize", what);
         if (hashSize < 0) Fail(what + ".HashSize: negative");
         std::vector<std::pair<K, V>> entries;
-        if (graph.FindMember(graph.classes[dict.classInfo], "KeyValuePairs") >= 0) {
+        if (memberIndex.Find(dict.classInfo, "KeyValuePairs") >= 0) {
             const NrbfValue& pairsValue = Member(dict, "KeyValuePairs", what);
             if (pairsValue.kind != NrbfValue::Kind::Null) {
                 const NrbfObject& pairs = Array(pairsValue, what + ".KeyValuePairs");
@@ -307,6 +309,7 @@ private:
     static constexpr std::uint32_t kNoLayout = 0xFFFFFFFFu;
 
     const NrbfGraph& graph;
+    const NrbfMemberIndex memberIndex;
     mutable std::uint32_t enumLayout = kNoLayout;
     mutable std::string_view enumLayoutName;
     mutable int enumMember = 0;

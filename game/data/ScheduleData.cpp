@@ -1,5 +1,7 @@
 #include "game/data/ScheduleData.h"
 
+#include "engine/core/ComponentRegistry.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>

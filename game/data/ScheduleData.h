@@ -1,9 +1,14 @@
 #pragma once
-#include "engine/core/ComponentRegistry.h"
 #include "game/data/ScheduleID.h"
 
 #include <chrono>
 #include <string>
+
+// Declared only: the save records include this header, and they stay free of the engine.
+namespace eng {
+template <typename Owner, typename T>
+class FieldBuilder;
+}  // namespace eng
 
 namespace game {
 

@@ -30,6 +30,7 @@ int Dump(const std::string& file) {
     const game::SaveReadResult<game::AnySaveRecord> read = game::SaveRecordCodec::DecodeAny(bytes);
     if (read.status == game::SaveReadStatus::OtherType) return Fail(file + ": holds no save record this tool knows");
     if (!read.record) return Fail(file + ": " + read.error);
+    if (read.status == game::SaveReadStatus::Recovered) std::cerr << "prankster-save: " << file << ": damaged: " << read.error << '\n';
     const game::SaveRecordJson::Json json = game::SaveRecordJson::ToJson(*read.record);
     std::cout << json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     return std::cout.flush() ? 0 : Fail("cannot write to standard output");

@@ -5,6 +5,7 @@
 #include "NrbfBytes.h"
 #include "SaveTestSupport.h"
 #include "game/data/NrbfReader.h"
+#include "game/data/NrbfWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,41 @@ TEST_P(NrbfMemoryBoundTest, AllocatesASmallMultipleOfTheFileSize) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NrbfMemoryBoundTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A stream whose root is one primitive array of `type`, `elements` long, filled with `fill`.
+std::vector<std::uint8_t> PrimitiveArrayStream(NrbfPrimitive type, std::uint32_t elements, std::uint8_t fill) {
+    NrbfBytes b;
+    b.Header().U8(15).I32(1).I32(static_cast<std::int32_t>(elements)).U8(static_cast<std::uint8_t>(type));
+    b.data.resize(b.data.size() + std::size_t{elements} * static_cast<std::size_t>(NrbfPrimitiveSize(type)), fill);
+    return b.End().data;
+}
+
+// Primitive arrays are where a big file keeps its bulk: a byte array that fills a file at the
+// save files' 64 MiB cap, and arrays of booleans and longs, each cost at most four times the file
+// while read (all allocations added up, so at least the peak). The array still writes back byte
+// for byte, booleans made 0 or 1.
+TEST(NrbfMemoryBound, PrimitiveArraysCostAtMostFourTimesTheFile) {
+    constexpr std::uint32_t kFrame = 17 + 10 + 1;  // header, array record, end
+    const struct {
+        NrbfPrimitive type;
+        std::uint32_t elements;
+        std::uint8_t fill;
+    } cases[] = {{NrbfPrimitive::Byte, (64u << 20) - kFrame, 0xA5},
+                 {NrbfPrimitive::Boolean, 8u << 20, 1},
+                 {NrbfPrimitive::Int64, 1u << 20, 0x7F}};
+    for (const auto& c : cases) {
+        const std::vector<std::uint8_t> bytes = PrimitiveArrayStream(c.type, c.elements, c.fill);
+        const std::size_t used = AllocatedToRead(bytes);
+        EXPECT_LE(used, 4 * bytes.size()) << used << " bytes allocated for a " << bytes.size() << "-byte array of type "
+                                          << static_cast<int>(c.type);
+        std::string error;
+        const auto graph = NrbfReader::Read(bytes, error);
+        ASSERT_TRUE(graph) << error;
+        const auto again = NrbfWriter::Write(*graph, error);
+        ASSERT_TRUE(again) << error;
+        EXPECT_TRUE(*again == bytes) << static_cast<int>(c.type);
+    }
+}
 
 }  // namespace
 }  // namespace game::test

@@ -85,15 +85,23 @@ TEST_P(SaveFixtureTest, WritingTheJsonValuesGivesTheFixtureBytes) {
     EXPECT_EQ(SaveRecordCodec::EncodeAny(record), bin);
 }
 
-TEST_P(SaveFixtureTest, EveryTruncationIsRefusedWithALoggedError) {
+// Every record of a platform file is referred to by one before it, so a cut anywhere but in the
+// end marker loses a value; that file alone still gives every value, and the damage is logged.
+TEST_P(SaveFixtureTest, EveryTruncationIsRefusedWithALoggedErrorUnlessOnlyTheEndIsLost) {
     const std::vector<std::uint8_t> bin = Bin();
     const TypedRead read = AllTypedReads()[GetParam().typeIndex];
     const QuietLog quiet;
-    for (std::size_t length = 0; length < bin.size(); ++length) {
+    for (std::size_t length = 0; length + 1 < bin.size(); ++length) {
         eng::LogCapture log;
         ASSERT_FALSE(read(std::span(bin).first(length))) << "prefix of " << length << " bytes";
         ASSERT_EQ(log.Count(eng::LogLevel::Error), 1) << "prefix of " << length << " bytes";
     }
+    eng::LogCapture log;
+    const SaveReadResult<AnySaveRecord> withoutEnd = SaveRecordCodec::DecodeAny(std::span(bin).first(bin.size() - 1));
+    ASSERT_EQ(withoutEnd.status, SaveReadStatus::Recovered) << withoutEnd.error;
+    EXPECT_TRUE(*withoutEnd.record == *SaveRecordCodec::DecodeAny(bin).record);
+    EXPECT_TRUE(read(std::span(bin).first(bin.size() - 1)));
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
 }
 
 TEST_P(SaveFixtureTest, AsAnotherRecordTypeItGivesNothingAndLogsNothing) {

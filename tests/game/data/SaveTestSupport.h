@@ -100,4 +100,16 @@ private:
     std::string path;
 };
 
+// A fresh folder that is the persistent folder for as long as it lives.
+class PersistentTempFolder : public TempFolder {
+public:
+    PersistentTempFolder() : previous(DataPersistent::PersistentDataPath()) { DataPersistent::SetPersistentDataPath(Path()); }
+    ~PersistentTempFolder() { DataPersistent::SetPersistentDataPath(previous); }
+    PersistentTempFolder(const PersistentTempFolder&) = delete;
+    PersistentTempFolder& operator=(const PersistentTempFolder&) = delete;
+
+private:
+    std::string previous;
+};
+
 }  // namespace game::test

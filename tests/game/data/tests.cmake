@@ -1,21 +1,12 @@
 # The save reader's fuzz run. libFuzzer needs clang, whatever compiler builds the rest, so the
-# fuzzer is its own clang++ build of the reader's sources (they use the standard library only).
+# fuzzer is its own clang++ build of the codec's sources.
 # ctest runs it for 45 s on a corpus seeded with the platform's save files.
 set(nrbf_fuzz_dir ${PROJECT_BINARY_DIR}/fuzz/nrbf)
 find_program(PRANKSTER_CLANGXX NAMES clang++ clang++-14)
 if(PRANKSTER_CLANGXX)
-  set(nrbf_fuzz_sources
-    ${CMAKE_CURRENT_LIST_DIR}/fuzz/NrbfReaderFuzzer.cpp
-    ${PROJECT_SOURCE_DIR}/game/data/HashPrimes.cpp
-    ${PROJECT_SOURCE_DIR}/game/data/ItemData.cpp
-    ${PROJECT_SOURCE_DIR}/game/data/NrbfGraph.cpp
-    ${PROJECT_SOURCE_DIR}/game/data/NrbfReader.cpp
-    ${PROJECT_SOURCE_DIR}/game/data/NrbfTypeName.cpp
-    ${PROJECT_SOURCE_DIR}/game/data/NrbfUtf8.cpp
-    ${PROJECT_SOURCE_DIR}/game/data/NrbfWriter.cpp
-    ${PROJECT_SOURCE_DIR}/game/data/SaveRecordCodec.cpp
-    ${PROJECT_SOURCE_DIR}/game/data/SaveRecordReader.cpp
-    ${PROJECT_SOURCE_DIR}/game/data/SaveRecordWriter.cpp)
+  # The codec's own sources: it needs nothing beyond the standard library, which this build proves.
+  get_target_property(nrbf_fuzz_sources prankster_savecodec SOURCES)
+  list(APPEND nrbf_fuzz_sources ${CMAKE_CURRENT_LIST_DIR}/fuzz/NrbfReaderFuzzer.cpp)
   file(GLOB nrbf_fuzz_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/data/*.h)
   set(nrbf_fuzzer ${nrbf_fuzz_dir}/nrbf_reader_fuzzer)
   add_custom_command(OUTPUT ${nrbf_fuzzer}

@@ -111,6 +111,16 @@ TEST_F(PranksterSaveTool, SomethingOtherThanAFileIsRefusedAtOnce) {
     }
 }
 
+// Every value of a file that lost only its end marker is still there to see; the damage is named.
+TEST_F(PranksterSaveTool, AFileThatLostItsEndDumpsEveryValueAndSaysSo) {
+    const std::string bin = Slurp(Fixture("ItemDataPath.bin"));
+    std::ofstream(folder + "/cut", std::ios::binary) << bin.substr(0, bin.size() - 1);
+    const ToolRun run = Tool("dump '" + folder + "/cut'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::parse(Slurp(Fixture("ItemDataPath.json"))));
+    EXPECT_EQ(run.err.rfind("prankster-save: " + folder + "/cut: damaged: unexpected end of data", 0), 0u) << run.err;
+}
+
 TEST_F(PranksterSaveTool, MalformedJsonIsAOneLineFailureAndWritesNothing) {
     for (const std::string& input : {std::string("{\"record\": \"ItemData\", "), std::string("{\"record\":\"UserProfile\",\"value\":{}}")}) {
         const ToolRun run = Tool("write '" + folder + "/out'", input);
