@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -83,8 +84,17 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, 
     return clip;
 }
 
+namespace {
+
+// The current App's loaded clips, by resource path.
+struct ClipCache {
+    std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> byPath;
+};
+
+}  // namespace
+
 std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& resourcePath) {
-    static std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> cache;
+    auto& cache = EngineServices::Current().Get<ClipCache>().byPath;
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
     const std::string relative = "Resources/" + resourcePath + ".json";
     const nlohmann::json* doc = Resources::LoadJson(relative);

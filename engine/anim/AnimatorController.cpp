@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -65,8 +66,17 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
     return c;
 }
 
+namespace {
+
+// The current App's loaded controllers, by resource path.
+struct ControllerCache {
+    std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> byPath;
+};
+
+}  // namespace
+
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& resourcePath) {
-    static std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> cache;
+    auto& cache = EngineServices::Current().Get<ControllerCache>().byPath;
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
     const std::string relative = "Resources/" + resourcePath + ".json";
     const nlohmann::json* doc = Resources::LoadJson(relative);

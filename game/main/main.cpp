@@ -105,13 +105,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    eng::Screen::SetSize(width, height);
     eng::App::Options options;
     options.headless = headless;
     options.seed = seed;
     options.assetsDir = assetsDir;
     options.dataDir = dataDir;
     eng::App app(options);
+    eng::Screen::SetSize(width, height);
     int status = 0;
     {
         eng::GameWindow window(app);
