@@ -38,7 +38,11 @@ namespace eng {
 // made on first use; they are destroyed newest first, after the world and routines have gone.
 // Destroying the App is the only reset: a new App starts from fresh state, and two Apps alive at
 // once never see each other's. The newest App is current; Tick and the destructor make their own
-// App current for their duration, and MakeCurrent switches between live Apps by hand (tests).
+// App current for their duration, and MakeCurrent switches between live Apps by hand (tests); when
+// the current App ends, the newest remaining one becomes current.
+// Process-wide on purpose, outside any App: the log (its sinks and captures), the component
+// registry and the layer names (declarations of the program, not state of a run), and the object
+// handle table (a handle from an ended App must never resolve to an object of a later one).
 class App {
 public:
     struct Options {
