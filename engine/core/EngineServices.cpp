@@ -5,18 +5,6 @@
 #include "engine/core/Log.h"
 
 namespace eng {
-namespace {
-
-EngineServices* current = nullptr;
-
-// Never destroyed: code without an App may still run while statics are torn down at exit.
-EngineServices& Detached() {
-    static EngineServices* detached = new EngineServices;
-    return *detached;
-}
-
-}  // namespace
-
 EngineServices::~EngineServices() {
     // Newest first; a slot's destructor may still reach an older one (or, rarely, make a new one,
     // which is then destroyed next).
@@ -29,9 +17,11 @@ EngineServices::~EngineServices() {
     if (current == this) current = nullptr;
 }
 
-EngineServices& EngineServices::Current() { return current ? *current : Detached(); }
-
-EngineServices* EngineServices::CurrentAppOrNull() { return current; }
+// Never destroyed: code without an App may still run while statics are torn down at exit.
+EngineServices& EngineServices::Detached() {
+    static EngineServices* detached = new EngineServices;
+    return *detached;
+}
 
 EngineServices* EngineServices::MakeCurrent(EngineServices* services) {
     EngineServices* previous = current;

@@ -23,9 +23,9 @@ public:
     EngineServices& operator=(const EngineServices&) = delete;
 
     // The services of the current App, or the detached set when no App is current.
-    [[nodiscard]] static EngineServices& Current();
+    [[nodiscard]] static EngineServices& Current() { return current ? *current : Detached(); }
     // The services of the current App; none when only the detached set is there.
-    [[nodiscard]] static EngineServices* CurrentAppOrNull();
+    [[nodiscard]] static EngineServices* CurrentAppOrNull() { return current; }
     // Makes `services` current (nullptr: the detached set) and returns the one it replaces.
     static EngineServices* MakeCurrent(EngineServices* services);
 
@@ -60,6 +60,7 @@ private:
         T value;
     };
 
+    static EngineServices& Detached();
     static size_t NextId();
     template <typename T>
     static size_t IdOf() {
@@ -67,6 +68,9 @@ private:
         return id;
     }
     void Adopt(std::unique_ptr<SlotBase> slot);
+
+    // The one process-wide pointer: which App's services the facades act on (none: detached).
+    static inline EngineServices* current = nullptr;
 
     std::vector<SlotBase*> byId;
     std::vector<std::unique_ptr<SlotBase>> order;  // creation order; destroyed from the back

@@ -81,11 +81,11 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Entry& e = entries[static_cast<size_t>(index)];
     e.routine = std::move(routine);
     const RoutineHandle handle{static_cast<uint32_t>(index), e.generation};
-    Step(index);
+    Step(index, Time::frameCount());
     return handle;
 }
 
-void RoutineScheduler::Step(int index) {
+void RoutineScheduler::Step(int index, int frame) {
     Entry* e = &entries[static_cast<size_t>(index)];
     e->running = true;
     bool alive = false;
@@ -106,20 +106,20 @@ void RoutineScheduler::Step(int index) {
         Finish(index, true);
         return;
     }
-    Arm(index);
+    Arm(index, frame);
 }
 
-void RoutineScheduler::Arm(int index) {
+void RoutineScheduler::Arm(int index, int frame) {
     Entry& e = entries[static_cast<size_t>(index)];
-    e.yieldFrame = Time::frameCount();
+    e.yieldFrame = frame;
     if (std::holds_alternative<Routine>(e.routine.Current())) {
-        ArmNested(index);
+        ArmNested(index, frame);
         return;
     }
     ArmWait(e);
 }
 
-void RoutineScheduler::ArmNested(int index) {
+void RoutineScheduler::ArmNested(int index, int frame) {
     Routine nested = std::move(std::get<Routine>(entries[static_cast<size_t>(index)].routine.TakeCurrent()));
     const int child = Allocate(entries[static_cast<size_t>(index)].owner.Get());
     Entry& parent = entries[static_cast<size_t>(index)];
@@ -128,7 +128,7 @@ void RoutineScheduler::ArmNested(int index) {
     c.parent = index;
     parent.kind = Kind::Child;
     parent.child = child;
-    Step(child);
+    Step(child, frame);
 }
 
 void RoutineScheduler::ArmWait(Entry& e) {
@@ -184,7 +184,7 @@ void RoutineScheduler::Tick() {
             Finish(static_cast<int>(i), false);
             continue;
         }
-        if (Ready(e, frame, now, realNow)) Step(static_cast<int>(i));
+        if (Ready(e, frame, now, realNow)) Step(static_cast<int>(i), frame);
     }
 }
 
@@ -228,7 +228,7 @@ void RoutineScheduler::Finish(int index, bool resumeParent) {
         Entry& p = entries[static_cast<size_t>(parent)];
         if (p.kind == Kind::Child && p.child == index) {
             p.child = -1;
-            Step(parent);
+            Step(parent, Time::frameCount());
         }
     } else if (parent >= 0) {
         Entry& p = entries[static_cast<size_t>(parent)];

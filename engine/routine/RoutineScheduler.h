@@ -61,9 +61,10 @@ private:
     };
 
     int Allocate(Component* owner);
-    void Step(int index);
-    void Arm(int index);
-    void ArmNested(int index);
+    // `frame` is the frame the step runs in (a wait is first checked in a later one).
+    void Step(int index, int frame);
+    void Arm(int index, int frame);
+    void ArmNested(int index, int frame);
     static void ArmWait(Entry& e);
     [[nodiscard]] static bool PolledWaitOver(const WaitValue& v);
     void Finish(int index, bool resumeParent);
