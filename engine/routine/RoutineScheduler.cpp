@@ -134,15 +134,22 @@ void RoutineScheduler::ArmNested(int index, int frame) {
 void RoutineScheduler::ArmWait(Entry& e) {
     // Tagged values and next-frame waits fall through to the last case: they resume next frame.
     std::visit(Overloaded{
-                   [&e](const WaitForSeconds& w) { e.kind = Kind::Scaled, e.until = Time::timeAsDouble() + w.seconds; },
+                   [&e](const WaitForSeconds& w) {
+                       e.kind = Kind::Scaled;
+                       e.until = Time::timeAsDouble() + w.seconds;
+                   },
                    [&e](const WaitForSecondsRealtime& w) {
-                       e.kind = Kind::Real, e.until = Time::unscaledTimeAsDouble() + w.seconds;
+                       e.kind = Kind::Real;
+                       e.until = Time::unscaledTimeAsDouble() + w.seconds;
                    },
                    [&e](CustomYieldInstruction*) { e.kind = Kind::Custom; },
                    [&e](const std::shared_ptr<CustomYieldInstruction>&) { e.kind = Kind::Custom; },
                    [&e](const WaitUntil&) { e.kind = Kind::Predicate; },
                    [&e](const WaitWhile&) { e.kind = Kind::Predicate; },
-                   [&e](const RoutineHandle& h) { e.kind = Kind::Handle, e.waitingOn = h; },
+                   [&e](const RoutineHandle& h) {
+                       e.kind = Kind::Handle;
+                       e.waitingOn = h;
+                   },
                    [&e](const auto&) { e.kind = Kind::NextFrame; },
                },
                e.routine.Current());
