@@ -38,11 +38,11 @@ void DemoFrames(benchmark::State& state, void (*build)(eng::App&), FrameEnd end)
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
-    eng::Screen::SetSize(1280, 720);
     eng::App::Options options;
     options.headless = true;  // no sound device: the benchmark measures drawing
     options.assetsDir = PRANKSTER_ASSETS_DIR;
     eng::App app(options);
+    eng::Screen::SetSize(1280, 720);
     {
         eng::GameWindow window(app);
         if (!window.Open(eng::Window::Options{"bench", 1280, 720, false})) {

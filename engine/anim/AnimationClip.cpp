@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/ContentFields.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -109,8 +110,17 @@ nlohmann::json AnimationClip::Dump() const {
     return {{"name", name}, {"length", length}, {"loop", loop}, {"tracks", tracksOut}};
 }
 
+namespace {
+
+// The current App's loaded clips, by resource path.
+struct ClipCache {
+    std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> byPath;
+};
+
+}  // namespace
+
 std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& resourcePath) {
-    static std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> cache;
+    auto& cache = EngineServices::Current().Get<ClipCache>().byPath;
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
     const std::string relative = "Resources/" + resourcePath + ".json";
     const nlohmann::json* doc = Resources::LoadJson(relative);

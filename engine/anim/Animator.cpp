@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LiveList.h"
 #include "engine/core/Log.h"
@@ -52,10 +53,19 @@ void Animator::OnEnable() { LiveList<Animator>::Add(this); }
 
 void Animator::OnDisable() { LiveList<Animator>::Remove(this); }
 
+namespace {
+
+// The current App's reusable list for walking animators, kept so a frame allocates nothing.
+struct WalkScratch {
+    std::vector<Ref<Animator>> snapshot;
+};
+
+}  // namespace
+
 void Animator::UpdateAll() {
     // An animated track may switch another animator's object off mid-walk: walk handles, skip
     // the ones that left.
-    static std::vector<Ref<Animator>> snapshot;
+    std::vector<Ref<Animator>>& snapshot = EngineServices::Current().Get<WalkScratch>().snapshot;
     snapshot.assign(LiveList<Animator>::All().begin(), LiveList<Animator>::All().end());
     for (const Ref<Animator>& ref : snapshot)
         if (Animator* a = ref.Get(); a && a->liveListIndex >= 0)

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/ContentFields.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -154,8 +155,17 @@ nlohmann::json AnimatorController::Dump() const {
     return out;
 }
 
+namespace {
+
+// The current App's loaded controllers, by resource path.
+struct ControllerCache {
+    std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> byPath;
+};
+
+}  // namespace
+
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& resourcePath) {
-    static std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> cache;
+    auto& cache = EngineServices::Current().Get<ControllerCache>().byPath;
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
     const std::string relative = "Resources/" + resourcePath + ".json";
     const nlohmann::json* doc = Resources::LoadJson(relative);

@@ -15,39 +15,54 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/PictureDownloader.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/render/Shader.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
 namespace {
-constexpr size_t kPhaseCount = static_cast<size_t>(FramePhase::EndOfFrame) + 1;
+
+// The App whose services these are.
+struct AppSlot {
+    App* app = nullptr;
+};
+
+// The live Apps, oldest first: when the current one ends, the newest of the others becomes current.
+std::vector<App*>& LiveApps() {
+    static std::vector<App*> apps;
+    return apps;
+}
+
 }  // namespace
 
-App::App(Options options) : opts(std::move(options)), hooks(kPhaseCount) {
+App::App(Options options) : opts(std::move(options)), servicesPtr(std::make_unique<EngineServices>()) {
+    LiveApps().push_back(this);
+    MakeCurrent();
     RegisterComponents();
-    Time::Reset();
+    StartServices();
+    AddEngineHooks();
+}
+
+void App::StartServices() {
+    EngineServices& s = *servicesPtr;
+    s.Emplace<AppSlot>().app = this;
+    frameHooks = &s.Emplace<FrameHooks>();
+    s.Emplace<detail::TimeState>();
     Random::InitState(opts.seed);
-    SceneManager::Reset();
     worldPtr = std::make_unique<World>();
     scheduler = std::make_unique<RoutineScheduler>();
-    worldPtr->AddDeactivationHook([s = scheduler.get()](Component& c) { s->OnOwnerDeactivated(c); });
+    worldPtr->AddDeactivationHook([r = scheduler.get()](Component& c) { r->OnOwnerDeactivated(c); });
     if (!opts.assetsDir.empty()) Resources::SetAssetsRoot(opts.assetsDir);
     Resources::InstallSceneSource();
-    Shader::Reset();
-    Light::ResetAmbientColor();
-    Input::Reset();
-    UiSystem::Reset();
-    Tweens::Reset();
     Platform::Init(opts.dataDir);
     AddShutdownHook([] { Platform::Shutdown(); });
     Audio::Init({.headless = opts.headless, .audioDir = Resources::AssetsRoot() / "audio"});
     AddShutdownHook([] { Audio::Shutdown(); });
+}
 
+void App::AddEngineHooks() {
     AddPhaseHook(FramePhase::Input, [this] {
         if (eventPump) eventPump();
         Input::BeginFrame();
@@ -88,17 +103,29 @@ void App::RouteTouchesToInterface() {
 }
 
 App::~App() {
-    for (auto it = shutdownHooks.rbegin(); it != shutdownHooks.rend(); ++it) (*it)();
+    // Torn down inside its own services even when another App is current.
+    EngineServices* const mine = servicesPtr.get();
+    EngineServices* const previous = EngineServices::MakeCurrent(mine);
+    frameHooks->RunShutdown();
     SceneManager::Reset();
+    // Prefab originals and tween callbacks reach into the world; they go while it is whole.
     Resources::UnloadAll();
     Tweens::Reset();
     // Routines may hold handles into the world; end them before the objects go.
     scheduler.reset();
     worldPtr.reset();
+    // The services themselves, newest slot first, while they are still current.
+    servicesPtr.reset();
+    auto& live = LiveApps();
+    live.erase(std::find(live.begin(), live.end(), this));
+    EngineServices* const next = previous != mine ? previous : live.empty() ? nullptr : &live.back()->services();
+    EngineServices::MakeCurrent(next);
 }
 
-// The App is the only AppHost there is.
-App* App::CurrentOrNull() { return static_cast<App*>(AppHost::CurrentOrNull()); }
+App* App::CurrentOrNull() {
+    EngineServices* services = EngineServices::CurrentAppOrNull();
+    return services ? services->Get<AppSlot>().app : nullptr;
+}
 
 App& App::Current() {
     App* app = CurrentOrNull();
@@ -109,20 +136,28 @@ App& App::Current() {
     return *app;
 }
 
-void App::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    hooks[static_cast<size_t>(phase)].push_back(std::move(hook));
-}
+void App::MakeCurrent() { EngineServices::MakeCurrent(servicesPtr.get()); }
 
-void App::RunHooks(FramePhase phase) {
-    for (auto& hook : hooks[static_cast<size_t>(phase)]) hook();
-}
+void App::AddPhaseHook(FramePhase phase, std::function<void()> hook) { frameHooks->AddPhaseHook(phase, std::move(hook)); }
 
 void App::Tick(float unscaledDelta) {
+    ServicesScope own(*servicesPtr);
     Time::BeginFrame(unscaledDelta);
-    RunHooks(FramePhase::Input);
+    frameHooks->RunPhase(FramePhase::Input);
     SceneManager::ProcessLoads();
     worldPtr->RunStarts();
+    RunFixedSteps(unscaledDelta);
+    worldPtr->RunUpdate();
+    scheduler->Tick();
+    worldPtr->RunLateUpdate();
+    frameHooks->RunPhase(FramePhase::Tweens);
+    frameHooks->RunPhase(FramePhase::Animation);
+    frameHooks->RunPhase(FramePhase::Render);
+    worldPtr->FlushDestroyed();
+    frameHooks->RunPhase(FramePhase::EndOfFrame);
+}
 
+void App::RunFixedSteps(float unscaledDelta) {
     fixedAccumulator += std::min(unscaledDelta, Time::maximumDeltaTime()) * Time::timeScale();
     const double step = Time::fixedDeltaTime();
     Time::SetInFixedStep(true);
@@ -130,18 +165,9 @@ void App::Tick(float unscaledDelta) {
         fixedAccumulator -= step;
         Time::AdvanceFixedTime();
         worldPtr->RunFixedUpdate();
-        RunHooks(FramePhase::PhysicsStep);
+        frameHooks->RunPhase(FramePhase::PhysicsStep);
     }
     Time::SetInFixedStep(false);
-
-    worldPtr->RunUpdate();
-    scheduler->Tick();
-    worldPtr->RunLateUpdate();
-    RunHooks(FramePhase::Tweens);
-    RunHooks(FramePhase::Animation);
-    RunHooks(FramePhase::Render);
-    worldPtr->FlushDestroyed();
-    RunHooks(FramePhase::EndOfFrame);
 }
 
 void App::RunFixed(int frames) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/PrefabLoader.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -13,6 +14,7 @@
 namespace eng {
 namespace {
 
+// The current App's assets root, loaded files, prefab originals and pending async loads.
 struct Cache {
     std::filesystem::path root = "assets";
     std::unordered_map<std::string, std::unique_ptr<nlohmann::json>> json;
@@ -20,10 +22,7 @@ struct Cache {
     std::vector<std::shared_ptr<ResourceRequest>> requests;
 };
 
-Cache& State() {
-    static Cache cache;
-    return cache;
-}
+Cache& State() { return EngineServices::Current().Get<Cache>(); }
 
 }  // namespace
 

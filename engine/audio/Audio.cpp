@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -26,6 +27,7 @@ struct Channel {
     double endTime = 0.0;
 };
 
+// The current App's mixer: device, loaded clips, channels, volumes and the log of what played.
 struct State {
     bool initialised = false;
     bool device = false;
@@ -42,10 +44,7 @@ struct State {
     std::deque<AudioPlayRecord> log;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return EngineServices::Current().Get<State>(); }
 
 float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
 int GroupIndex(AudioGroup g) { return g == AudioGroup::FemaleVoice ? 1 : 0; }

@@ -1,11 +1,18 @@
 #include "engine/core/Clock.h"
 
-namespace eng {
+#include "engine/core/EngineServices.h"
 
-std::optional<Clock::TimePoint>& Clock::Fixed() {
-    static std::optional<TimePoint> fixed;
-    return fixed;
-}
+namespace eng {
+namespace {
+
+// The pinned "now" of the current App, if a test pinned one.
+struct ClockState {
+    std::optional<Clock::TimePoint> fixed;
+};
+
+}  // namespace
+
+std::optional<Clock::TimePoint>& Clock::Fixed() { return EngineServices::Current().Get<ClockState>().fixed; }
 
 Clock::TimePoint Clock::Now() {
     const auto& fixed = Fixed();

@@ -5,7 +5,8 @@
 namespace eng {
 
 // "Now" for the few places the game asks for calendar time (timers, play-time accounting).
-// Everything else runs on frame time. Tests pin it with Set and move it with Advance.
+// Everything else runs on frame time. Tests pin it with Set and move it with Advance; the pin
+// belongs to the current App and ends with it.
 class Clock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/AppHost.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
 namespace {
 
+// The registry of the running App; outside any App there are no component types.
 const ComponentRegistry* Running() {
-    const AppHost* host = AppHost::CurrentOrNull();
-    return host ? &host->components() : nullptr;
+    EngineServices* services = EngineServices::CurrentAppOrNull();
+    return services ? &services->Get<ComponentRegistry>() : nullptr;
 }
 
 }  // namespace

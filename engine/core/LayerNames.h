@@ -5,7 +5,8 @@
 namespace eng {
 
 // The project's names for object layers (GameObject::layer, 0 to 31), so code can ask for "the layer
-// named Tool" instead of hard-wiring its number. The game names its layers once at start-up.
+// named Tool" instead of hard-wiring its number. The game names its layers once at start-up; the
+// names describe the program, not one run, so they are shared by every App in the process.
 class LayerNames {
 public:
     static constexpr int kCount = 32;

@@ -1,12 +1,15 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/EngineServices.h"
+
 namespace eng {
 
 // The live, enabled components of one kind (renderers, cameras, animators, canvases...), kept by
 // the components themselves: they join in OnEnable and leave in OnDisable or their destructor, so
 // the systems that drive them never walk the scene graph and never see a dead component. T has an
 // `int liveListIndex = -1` member. Order is join order (camera ties, canvas ties depend on it).
+// Each App has its own lists.
 template <typename T>
 class LiveList {
 public:
@@ -27,10 +30,10 @@ public:
     [[nodiscard]] static const std::vector<T*>& All() { return items(); }
 
 private:
-    static std::vector<T*>& items() {
-        static std::vector<T*> list;
-        return list;
-    }
+    struct Items {
+        std::vector<T*> list;
+    };
+    static std::vector<T*>& items() { return EngineServices::Current().Get<Items>().list; }
 };
 
 }  // namespace eng

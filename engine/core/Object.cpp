@@ -3,6 +3,8 @@
 namespace eng {
 namespace {
 
+// Shared by every App in the process, on purpose: generations only ever grow, so a handle kept
+// from an ended App never resolves to an object of a later one.
 struct SlotTable {
     std::vector<uint32_t> generations;
     std::vector<uint8_t> alive;

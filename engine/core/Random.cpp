@@ -1,21 +1,28 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/EngineServices.h"
+
 namespace eng {
 namespace {
-uint32_t currentSeed = 12345u;
-}
 
-std::mt19937& Random::Engine() {
-    static std::mt19937 engine(currentSeed);
-    return engine;
-}
+// The current App's generator and the seed it was started from.
+struct RandomState {
+    uint32_t seed = 12345u;
+    std::mt19937 engine{12345u};
+};
+
+RandomState& State() { return EngineServices::Current().Get<RandomState>(); }
+
+}  // namespace
+
+std::mt19937& Random::Engine() { return State().engine; }
 
 void Random::InitState(uint32_t seed) {
-    currentSeed = seed;
-    Engine().seed(seed);
+    State().seed = seed;
+    State().engine.seed(seed);
 }
 
-uint32_t Random::Seed() { return currentSeed; }
+uint32_t Random::Seed() { return State().seed; }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -1,20 +1,21 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace eng {
 namespace {
 
+// The current App's scene source, pending loads and load signals.
 struct LoadState {
     SceneManager::SceneSource source;
     std::vector<std::shared_ptr<AsyncOperation>> pending;
+    Signal<Scene&> loaded;
+    Signal<const std::string&> unloaded;
 };
 
-LoadState& State() {
-    static LoadState state;
-    return state;
-}
+LoadState& State() { return EngineServices::Current().Get<LoadState>(); }
 
 }  // namespace
 
@@ -55,14 +56,14 @@ void SceneManager::Activate(AsyncOperation& op) {
     Scene& fresh = world.CreateScene(op.sceneName);
     world.SetActiveScene(fresh);
     world.UnloadScene(old);
-    sceneUnloaded.Raise(oldName);
+    sceneUnloaded().Raise(oldName);
     {
         World::BuildScope scope(world);
         op.build(fresh);
     }
     op.progressValue = 1.f;
     op.done = true;
-    sceneLoaded.Raise(fresh);
+    sceneLoaded().Raise(fresh);
     if (op.completed) op.completed(op);
 }
 
@@ -82,5 +83,9 @@ void SceneManager::ProcessLoads() {
 }
 
 void SceneManager::Reset() { State().pending.clear(); }
+
+Signal<Scene&>& SceneManager::sceneLoaded() { return State().loaded; }
+
+Signal<const std::string&>& SceneManager::sceneUnloaded() { return State().unloaded; }
 
 }  // namespace eng

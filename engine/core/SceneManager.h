@@ -33,6 +33,7 @@ private:
 // Scenes by name. A load replaces the active scene (its objects are destroyed, the
 // DontDestroyOnLoad scene survives). Loads run in the App's load phase at the start of a later
 // frame, never inside the call. The content comes from a SceneSource the assets layer installs.
+// Source, pending loads and signals belong to the current App.
 class SceneManager {
 public:
     // Reads a scene's content and returns the function that builds its objects into the new scene,
@@ -50,8 +51,8 @@ public:
     // Drops pending loads (a world is being torn down).
     static void Reset();
 
-    static inline Signal<Scene&> sceneLoaded;
-    static inline Signal<const std::string&> sceneUnloaded;
+    [[nodiscard]] static Signal<Scene&>& sceneLoaded();
+    [[nodiscard]] static Signal<const std::string&>& sceneUnloaded();
 
 private:
     static void Activate(AsyncOperation& op);

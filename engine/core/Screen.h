@@ -4,18 +4,14 @@ namespace eng {
 
 // The size in pixels of the surface the game draws on: the window's drawable area, or the size the
 // windowless run pretends to have. Game code reads it to tell portrait (taller than wide) from
-// landscape; the window updates it when it is resized.
+// landscape; the window updates it when it is resized. Each App has its own (720x1280 at first).
 class Screen {
 public:
-    [[nodiscard]] static int width() { return screenWidth; }
-    [[nodiscard]] static int height() { return screenHeight; }
-    [[nodiscard]] static bool isPortrait() { return screenHeight > screenWidth; }
+    [[nodiscard]] static int width();
+    [[nodiscard]] static int height();
+    [[nodiscard]] static bool isPortrait() { return height() > width(); }
     // Engine side: the window (or the windowless runner) reports its size here.
     static void SetSize(int width, int height);
-
-private:
-    static inline int screenWidth = 720;
-    static inline int screenHeight = 1280;
 };
 
 }  // namespace eng

@@ -5,14 +5,15 @@
 namespace eng {
 
 void Time::BeginFrame(float unscaledDelta) {
-    const float clamped = std::clamp(unscaledDelta, 0.f, state.maximumDeltaTime);
-    state.unscaledDeltaTime = unscaledDelta;
-    state.unscaledTime += unscaledDelta;
-    state.deltaTime = clamped * state.timeScale;
-    state.time += state.deltaTime;
-    ++state.frameCount;
+    State& s = S();
+    const float clamped = std::clamp(unscaledDelta, 0.f, s.maximumDeltaTime);
+    s.unscaledDeltaTime = unscaledDelta;
+    s.unscaledTime += unscaledDelta;
+    s.deltaTime = clamped * s.timeScale;
+    s.time += s.deltaTime;
+    ++s.frameCount;
 }
 
-void Time::Reset() { state = State{}; }
+void Time::Reset() { S() = State{}; }
 
 }  // namespace eng

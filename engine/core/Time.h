@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/EngineServices.h"
+
 namespace eng {
 
 namespace detail {
@@ -19,34 +21,38 @@ struct TimeState {
 }  // namespace detail
 
 // Frame clocks. Scaled time stops when timeScale is 0 (and with it fixed steps and scaled waits);
-// unscaled time always runs. Only the App (and tests through it) advances them.
+// unscaled time always runs. Only the App (and tests through it) advances them. The clocks belong
+// to the current App (EngineServices).
 class Time {
 public:
-    [[nodiscard]] static float time() { return static_cast<float>(state.time); }
-    [[nodiscard]] static double timeAsDouble() { return state.time; }
-    [[nodiscard]] static float deltaTime() { return state.inFixedStep ? state.fixedDeltaTime : state.deltaTime; }
-    [[nodiscard]] static float unscaledTime() { return static_cast<float>(state.unscaledTime); }
-    [[nodiscard]] static double unscaledTimeAsDouble() { return state.unscaledTime; }
-    [[nodiscard]] static float unscaledDeltaTime() { return state.unscaledDeltaTime; }
-    [[nodiscard]] static float fixedDeltaTime() { return state.fixedDeltaTime; }
-    [[nodiscard]] static float fixedTime() { return static_cast<float>(state.fixedTime); }
-    [[nodiscard]] static float timeScale() { return state.timeScale; }
-    [[nodiscard]] static int frameCount() { return state.frameCount; }
-    [[nodiscard]] static float realtimeSinceStartup() { return static_cast<float>(state.unscaledTime); }
-    [[nodiscard]] static float maximumDeltaTime() { return state.maximumDeltaTime; }
+    [[nodiscard]] static float time() { return static_cast<float>(S().time); }
+    [[nodiscard]] static double timeAsDouble() { return S().time; }
+    [[nodiscard]] static float deltaTime() {
+        const State& s = S();
+        return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
+    }
+    [[nodiscard]] static float unscaledTime() { return static_cast<float>(S().unscaledTime); }
+    [[nodiscard]] static double unscaledTimeAsDouble() { return S().unscaledTime; }
+    [[nodiscard]] static float unscaledDeltaTime() { return S().unscaledDeltaTime; }
+    [[nodiscard]] static float fixedDeltaTime() { return S().fixedDeltaTime; }
+    [[nodiscard]] static float fixedTime() { return static_cast<float>(S().fixedTime); }
+    [[nodiscard]] static float timeScale() { return S().timeScale; }
+    [[nodiscard]] static int frameCount() { return S().frameCount; }
+    [[nodiscard]] static float realtimeSinceStartup() { return static_cast<float>(S().unscaledTime); }
+    [[nodiscard]] static float maximumDeltaTime() { return S().maximumDeltaTime; }
 
-    static void SetTimeScale(float scale) { state.timeScale = scale < 0.f ? 0.f : scale; }
-    static void SetFixedDeltaTime(float step) { state.fixedDeltaTime = step; }
+    static void SetTimeScale(float scale) { S().timeScale = scale < 0.f ? 0.f : scale; }
+    static void SetFixedDeltaTime(float step) { S().fixedDeltaTime = step; }
 
     // Driven by the App once per frame.
     static void BeginFrame(float unscaledDelta);
-    static void SetInFixedStep(bool inStep) { state.inFixedStep = inStep; }
-    static void AdvanceFixedTime() { state.fixedTime += state.fixedDeltaTime; }
+    static void SetInFixedStep(bool inStep) { S().inFixedStep = inStep; }
+    static void AdvanceFixedTime() { S().fixedTime += S().fixedDeltaTime; }
     static void Reset();
 
 private:
     using State = detail::TimeState;
-    static inline State state{};
+    [[nodiscard]] static State& S() { return EngineServices::Current().Get<State>(); }
 };
 
 }  // namespace eng

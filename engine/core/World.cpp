@@ -2,23 +2,35 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 namespace {
 
-World* currentWorld = nullptr;
+// The current App's world.
+struct WorldSlot {
+    World* world = nullptr;
+};
 
 // Hooks may destroy or create objects; a bounded number of passes keeps a pathological chain
 // (each OnDestroy destroying something new) from spinning forever.
 constexpr int kMaxPasses = 64;
 
+// A capped loop that still had work at its cap is a chain that would not settle: say so rather
+// than stop in silence.
+void WarnIfCapped(int passes, bool workLeft, const char* what) {
+    if (passes >= kMaxPasses && workLeft)
+        Log::Warning("World: {} still pending after {} passes; a lifetime hook keeps adding more", what, kMaxPasses);
+}
+
 }  // namespace
 
-World::World() {
-    if (currentWorld) Log::Warning("A second World was created; the newest becomes current");
-    currentWorld = this;
+World::World() : home(&EngineServices::Current()) {
+    World*& current = home->Get<WorldSlot>().world;
+    if (current) Log::Warning("A second World was created; the newest becomes current");
+    current = this;
     dontDestroyScene = &CreateScene("DontDestroyOnLoad");
     activeScene = &CreateScene("Untitled");
 }
@@ -29,18 +41,20 @@ World::~World() {
     pendingStart.clear();
     objects.clear();
     scenes.clear();
-    if (currentWorld == this) currentWorld = nullptr;
+    World*& current = home->Get<WorldSlot>().world;
+    if (current == this) current = nullptr;
 }
 
 World& World::Current() {
-    if (!currentWorld) {
+    World* current = CurrentOrNull();
+    if (!current) {
         Log::Error("No World exists");
         std::abort();
     }
-    return *currentWorld;
+    return *current;
 }
 
-World* World::CurrentOrNull() { return currentWorld; }
+World* World::CurrentOrNull() { return EngineServices::Current().Get<WorldSlot>().world; }
 
 GameObject& World::CreateGameObject(std::string name, Scene* scene, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
@@ -299,7 +313,8 @@ void World::MoveGameObjectToScene(GameObject& go, Scene& scene) {
 
 void World::FlushDestroyed() {
     const double now = Time::timeAsDouble();
-    for (int pass = 0; pass < kMaxPasses && !pendingDestroy.empty(); ++pass) {
+    int pass = 0;
+    for (; pass < kMaxPasses && !pendingDestroy.empty(); ++pass) {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
         for (auto& p : pendingDestroy) (p.atTime <= now ? due : later).push_back(p);
@@ -314,6 +329,9 @@ void World::FlushDestroyed() {
                 DestroyComponentNow(*static_cast<Component*>(target));
         }
     }
+    const bool dueLeft = std::any_of(pendingDestroy.begin(), pendingDestroy.end(),
+                                     [now](const PendingDestroy& p) { return p.atTime <= now; });
+    WarnIfCapped(pass, dueLeft, "destructions");
     if (liveHasHoles) CompactLive();
 }
 
@@ -393,7 +411,8 @@ void World::CompactLive() {
 }
 
 void World::RunStarts() {
-    for (int pass = 0; pass < kMaxPasses && !pendingStart.empty(); ++pass) {
+    int pass = 0;
+    for (; pass < kMaxPasses && !pendingStart.empty(); ++pass) {
         std::vector<Ref<Component>> batch;
         batch.swap(pendingStart);
         for (auto& r : batch) {
@@ -405,6 +424,7 @@ void World::RunStarts() {
             c->Start();
         }
     }
+    WarnIfCapped(pass, !pendingStart.empty(), "starts");
 }
 
 void World::RunFixedUpdate() {
@@ -461,13 +481,15 @@ void World::UnloadScene(Scene& scene) {
         Log::Error("The DontDestroyOnLoad scene cannot be unloaded");
         return;
     }
-    for (int pass = 0; pass < kMaxPasses && !scene.roots.empty(); ++pass) {
+    int pass = 0;
+    for (; pass < kMaxPasses && !scene.roots.empty(); ++pass) {
         const std::vector<GameObject*> roots = scene.roots;
         for (GameObject* go : roots) {
             Ref<GameObject> r(go);
             if (r) DestroyNow(*go);
         }
     }
+    WarnIfCapped(pass, !scene.roots.empty(), "scene unload passes");
     scene.loaded = false;
     auto it = std::find_if(scenes.begin(), scenes.end(), [&](auto& s) { return s.get() == &scene; });
     const bool wasActive = activeScene == &scene;

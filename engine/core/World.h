@@ -11,8 +11,11 @@
 
 namespace eng {
 
+class EngineServices;
+
 // The live object world: every GameObject and scene, the lifetime calls, deferred destruction.
-// There is one World at a time (the App owns it; tests make their own). The World delivers hooks
+// There is one World per App (the App owns it; tests make their own), current in that App's
+// services. The World delivers hooks
 // in this order and never recursively walks a list it is changing:
 //  - Awake then OnEnable per component, parents before children, when a component comes alive in an
 //    active hierarchy (AddComponent, end of an Instantiate or scene build, first activation).
@@ -132,6 +135,7 @@ private:
     void RemoveFromSiblings(Transform& t);
     void CompactLive();
 
+    EngineServices* home;  // the services this world is current in
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* activeScene = nullptr;

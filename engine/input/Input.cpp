@@ -10,6 +10,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/Screen.h"
 
 namespace eng {
@@ -48,6 +49,7 @@ struct Batch {
     }
 };
 
+// The current App's input: what is held, this frame's edges, live touches and queued events.
 struct State {
     std::bitset<kKeyCount> held, down, up;
     bool mouseHeld[Input::kMouseButtons] = {};
@@ -60,10 +62,7 @@ struct State {
     std::deque<QueuedEvent> queue;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return EngineServices::Current().Get<State>(); }
 
 // Out-of-range codes read as None, which is never held.
 size_t Index(KeyCode key) {

@@ -26,7 +26,8 @@ public:
 
     static void HandleSdlEvent(const SDL_Event& event);
     static void BeginFrame();
-    // Forgets every key, button, touch and queued event (a fresh App, a test).
+    // Forgets every key, button, touch and queued event of the current App (tests without an App;
+    // each App starts with its own empty input state).
     static void Reset();
 
     [[nodiscard]] static bool GetKey(KeyCode key);

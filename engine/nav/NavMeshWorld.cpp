@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 namespace eng {
 namespace {
@@ -59,6 +59,11 @@ public:
 
 glm::vec3 ToVec(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
 
+// The current App's navigation world.
+struct NavState {
+    std::unique_ptr<NavMeshWorld> world;
+};
+
 }  // namespace
 
 struct NavMeshWorld::Instance {
@@ -72,18 +77,9 @@ NavMeshWorld::NavMeshWorld() = default;
 NavMeshWorld::~NavMeshWorld() = default;
 
 NavMeshWorld& NavMeshWorld::Current() {
-    // Bound to the World through a template object of its own: when that World ends the marker dies
-    // with it, even if a later World happens to sit at the same address.
-    static std::unique_ptr<NavMeshWorld> current;
-    static World* boundWorld = nullptr;
-    static Ref<GameObject> marker;
-    World* world = World::CurrentOrNull();
-    if (!current || world != boundWorld || (world && !marker)) {
-        current = std::make_unique<NavMeshWorld>();
-        boundWorld = world;
-        marker = world ? Ref<GameObject>(world->CreateTemplate("NavMeshWorld")) : Ref<GameObject>();
-    }
-    return *current;
+    std::unique_ptr<NavMeshWorld>& world = EngineServices::Current().Get<NavState>().world;
+    if (!world) world = std::make_unique<NavMeshWorld>();
+    return *world;
 }
 
 NavMeshDataInstance NavMeshWorld::Add(std::shared_ptr<const NavMeshData> data) {

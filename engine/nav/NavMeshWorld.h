@@ -21,9 +21,9 @@ struct NavMeshLocation {
 };
 
 // The nav meshes added to the running world and the queries over them. Game code goes through the
-// NavMesh facade and NavMeshAgent; this is the engine side they share. There is one per World: it
-// starts empty with each new World and drops its data when that World ends, so nothing carries over
-// from one game (or test) to the next. Each added data set is searched on its own; a path never
+// NavMesh facade and NavMeshAgent; this is the engine side they share. There is one per App (in its
+// EngineServices): it starts empty with each new App and drops its data when that App ends, so
+// nothing carries over from one game (or test) to the next. Each added data set is searched on its own; a path never
 // crosses from one data set to another.
 class NavMeshWorld {
 public:
@@ -32,7 +32,8 @@ public:
     NavMeshWorld(const NavMeshWorld&) = delete;
     NavMeshWorld& operator=(const NavMeshWorld&) = delete;
 
-    // The nav world of the current World (or a world-less one when no World exists: tools, benches).
+    // The nav world of the current App (or of the detached services when no App exists: tools,
+    // benches).
     [[nodiscard]] static NavMeshWorld& Current();
 
     NavMeshDataInstance Add(std::shared_ptr<const NavMeshData> data);

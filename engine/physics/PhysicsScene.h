@@ -16,7 +16,6 @@
 
 namespace eng {
 
-class AppHost;
 struct ColliderEntry;
 struct BodyEntry;
 
@@ -101,7 +100,7 @@ private:
 
 // Everything the physics world keeps: the Bullet world and our records of what is in it.
 struct PhysicsScene {
-    explicit PhysicsScene(AppHost& owner);
+    PhysicsScene();
 
     // Takes a body's Bullet object (and the hinges on it) out of the simulation until it is rebuilt.
     void ReleaseBody(BodyEntry& body);
@@ -115,7 +114,6 @@ struct PhysicsScene {
         return owner.body && !owner.body->kinematic;
     }
 
-    AppHost* app;
     uint32_t layerMatrix[32];
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/AppHost.h"
+#include "engine/core/EngineServices.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -13,25 +14,14 @@
 namespace eng {
 namespace {
 
-// One world per live App (tests may briefly hold two); each App's shutdown hook releases its own.
-struct AppWorld {
-    AppHost* app;
+// The current App's world, made with its first collider, body or joint.
+struct PhysicsState {
     std::unique_ptr<PhysicsWorld> world;
 };
-std::vector<AppWorld>& Worlds() {
-    static std::vector<AppWorld> worlds;
-    return worlds;
-}
-
-PhysicsWorld* Find(const AppHost* app) {
-    for (const AppWorld& w : Worlds())
-        if (w.app == app) return w.world.get();
-    return nullptr;
-}
 
 }  // namespace
 
-PhysicsScene::PhysicsScene(AppHost& owner) : app(&owner) {
+PhysicsScene::PhysicsScene() {
     std::fill(std::begin(layerMatrix), std::end(layerMatrix), 0xFFFFFFFFu);
     world.setGravity(btVector3(0.f, -9.81f, 0.f));
     world.setForceUpdateAllAabbs(false);
@@ -69,7 +59,7 @@ bool OverlapFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseP
     return (layers[la & 31] >> (lb & 31)) & 1u;
 }
 
-PhysicsWorld::PhysicsWorld(AppHost& app) : scene(std::make_unique<PhysicsScene>(app)) {}
+PhysicsWorld::PhysicsWorld() : scene(std::make_unique<PhysicsScene>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
     btDiscreteDynamicsWorld& w = scene->world;
@@ -85,25 +75,26 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld* PhysicsWorld::ForCurrentApp() {
-    AppHost* app = AppHost::CurrentOrNull();
-    if (!app) return nullptr;
-    if (PhysicsWorld* existing = Find(app)) return existing;
-    Worlds().push_back(AppWorld{app, std::make_unique<PhysicsWorld>(*app)});
-    app->AddPhaseHook(FramePhase::PhysicsStep, [app] {
-        if (PhysicsWorld* w = Find(app)) w->Step(Time::fixedDeltaTime());
+    if (PhysicsWorld* existing = Existing()) return existing;
+    FrameHooks* hooks = FrameHooks::ForCurrentApp();
+    if (!hooks) return nullptr;
+    EngineServices& services = EngineServices::Current();
+    std::unique_ptr<PhysicsWorld>& world = services.Get<PhysicsState>().world;
+    world = std::make_unique<PhysicsWorld>();
+    hooks->AddPhaseHook(FramePhase::PhysicsStep, [&services] {
+        if (PhysicsWorld* w = services.Get<PhysicsState>().world.get()) w->Step(Time::fixedDeltaTime());
     });
-    app->AddShutdownHook([app] {
-        auto& worlds = Worlds();
-        auto it = std::find_if(worlds.begin(), worlds.end(), [app](const AppWorld& w) { return w.app == app; });
-        if (it == worlds.end()) return;
-        // Out of the list first, so colliders that go during the release find no world.
-        std::unique_ptr<PhysicsWorld> dying = std::move(it->world);
-        worlds.erase(it);
+    hooks->AddShutdownHook([&services] {
+        // Out of its slot first, so colliders that go during the release find no world.
+        std::unique_ptr<PhysicsWorld> dying = std::move(services.Get<PhysicsState>().world);
     });
-    return Worlds().back().world.get();
+    return world.get();
 }
 
-PhysicsWorld* PhysicsWorld::Existing() { return Find(AppHost::CurrentOrNull()); }
+PhysicsWorld* PhysicsWorld::Existing() {
+    EngineServices* services = EngineServices::CurrentAppOrNull();
+    return services ? services->Get<PhysicsState>().world.get() : nullptr;
+}
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     if (scene->colliderIndex.count(&collider)) return;

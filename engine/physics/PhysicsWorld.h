@@ -9,7 +9,6 @@
 
 namespace eng {
 
-class AppHost;
 class Collider;
 class Rigidbody;
 class HingeJoint;
@@ -23,7 +22,7 @@ struct PhysicsScene;
 // Physics (queries) and the components; only the components talk to this class.
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(AppHost& app);
+    PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;

@@ -2,15 +2,18 @@
 
 #include <cstdlib>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 namespace {
 
-std::filesystem::path& Current() {
-    static std::filesystem::path folder;
-    return folder;
-}
+// The current App's save folder.
+struct FolderState {
+    std::filesystem::path folder;
+};
+
+std::filesystem::path& Current() { return EngineServices::Current().Get<FolderState>().folder; }
 
 const char* NonEmptyEnv(const char* name) {
     const char* value = std::getenv(name);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/EngineServices.h"
 #include "engine/platform/PngCodec.h"
 
 namespace eng {
@@ -23,16 +24,26 @@ struct Job {
     std::thread thread;
 };
 
-// Touched by the main thread only; each worker writes only its own Job and then raises `finished`.
+// The current App's downloads. Touched by the main thread only; each worker writes only its own Job
+// and then raises `finished`. Ending the App cancels and joins whatever still runs.
 struct State {
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() { CancelJobs(); }
+    void CancelJobs() {
+        for (auto& job : jobs) job->cancel.store(true);
+        for (auto& job : jobs) job->thread.join();
+        jobs.clear();
+        if (curlReady) curl_global_cleanup();
+        curlReady = false;
+    }
+
     std::vector<std::unique_ptr<Job>> jobs;
     bool curlReady = false;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return EngineServices::Current().Get<State>(); }
 
 struct Body {
     std::vector<uint8_t> bytes;
@@ -129,14 +140,7 @@ void PictureDownloader::DeliverFinished() {
     }
 }
 
-void PictureDownloader::CancelAll() {
-    State& s = S();
-    for (auto& job : s.jobs) job->cancel.store(true);
-    for (auto& job : s.jobs) job->thread.join();
-    s.jobs.clear();
-    if (s.curlReady) curl_global_cleanup();
-    s.curlReady = false;
-}
+void PictureDownloader::CancelAll() { S().CancelJobs(); }
 
 int PictureDownloader::PendingCount() { return static_cast<int>(S().jobs.size()); }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PersistentFolder.h"
@@ -11,10 +12,12 @@
 namespace eng {
 namespace {
 
-std::unique_ptr<Preferences>& SharedSlot() {
-    static std::unique_ptr<Preferences> shared;
-    return shared;
-}
+// The current App's shared preferences file.
+struct SharedPreferences {
+    std::unique_ptr<Preferences> file;
+};
+
+std::unique_ptr<Preferences>& SharedSlot() { return EngineServices::Current().Get<SharedPreferences>().file; }
 
 }  // namespace
 

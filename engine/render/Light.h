@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineServices.h"
 
 namespace eng {
 
@@ -13,10 +14,11 @@ public:
 
     // The light in use, or none (the renderer then uses a soft light from above).
     [[nodiscard]] static Light* main();
-    [[nodiscard]] static glm::vec3 ambientColor() { return ambient; }
-    static void SetAmbientColor(const glm::vec3& c) { ambient = c; }
+    // The current App's ambient colour.
+    [[nodiscard]] static glm::vec3 ambientColor() { return AmbientSlot().color; }
+    static void SetAmbientColor(const glm::vec3& c) { AmbientSlot().color = c; }
     // Back to the default ambient colour (a new App starts from it).
-    static void ResetAmbientColor() { ambient = kDefaultAmbient; }
+    static void ResetAmbientColor() { AmbientSlot().color = kDefaultAmbient; }
 
     [[nodiscard]] glm::vec3 direction() const;
 
@@ -30,7 +32,10 @@ public:
 
 private:
     static constexpr glm::vec3 kDefaultAmbient{0.4f, 0.4f, 0.45f};
-    static inline glm::vec3 ambient = kDefaultAmbient;
+    struct Ambient {
+        glm::vec3 color = kDefaultAmbient;
+    };
+    [[nodiscard]] static Ambient& AmbientSlot() { return EngineServices::Current().Get<Ambient>(); }
 };
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/EngineServices.h"
+
 namespace eng {
 namespace {
 
@@ -161,9 +163,17 @@ Mesh Primitives::Build(PrimitiveType type) {
     return Cube();
 }
 
+namespace {
+
+// The current App's shared primitive meshes, built on first use.
+struct SharedPrimitives {
+    std::array<std::shared_ptr<const Mesh>, 6> meshes;
+};
+
+}  // namespace
+
 std::shared_ptr<const Mesh> Primitives::Shared(PrimitiveType type) {
-    static std::array<std::shared_ptr<const Mesh>, 6> cache;
-    auto& slot = cache[static_cast<size_t>(type)];
+    auto& slot = EngineServices::Current().Get<SharedPrimitives>().meshes[static_cast<size_t>(type)];
     if (!slot) slot = std::make_shared<const Mesh>(Build(type));
     return slot;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -9,26 +10,41 @@
 
 namespace eng {
 namespace {
-RoutineScheduler* currentScheduler = nullptr;
-}
 
-RoutineScheduler::RoutineScheduler() {
-    currentScheduler = this;
+// The current App's scheduler.
+struct SchedulerSlot {
+    RoutineScheduler* scheduler = nullptr;
+};
+
+// Builds one visitor from several lambdas, one per wait type.
+template <typename... Fs>
+struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
+template <typename... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
+
+}  // namespace
+
+RoutineScheduler::RoutineScheduler() : home(&EngineServices::Current()) {
+    home->Get<SchedulerSlot>().scheduler = this;
     entries.reserve(64);
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    if (currentScheduler == this) currentScheduler = nullptr;
+    RoutineScheduler*& current = home->Get<SchedulerSlot>().scheduler;
+    if (current == this) current = nullptr;
 }
 
-RoutineScheduler* RoutineScheduler::CurrentOrNull() { return currentScheduler; }
+RoutineScheduler* RoutineScheduler::CurrentOrNull() { return EngineServices::Current().Get<SchedulerSlot>().scheduler; }
 
 RoutineScheduler& RoutineScheduler::Current() {
-    if (!currentScheduler) {
+    RoutineScheduler* current = CurrentOrNull();
+    if (!current) {
         Log::Error("No routine scheduler exists");
         std::abort();
     }
-    return *currentScheduler;
+    return *current;
 }
 
 int RoutineScheduler::Allocate(Component* owner) {
@@ -65,11 +81,11 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Entry& e = entries[static_cast<size_t>(index)];
     e.routine = std::move(routine);
     const RoutineHandle handle{static_cast<uint32_t>(index), e.generation};
-    Step(index);
+    Step(index, Time::frameCount());
     return handle;
 }
 
-void RoutineScheduler::Step(int index) {
+void RoutineScheduler::Step(int index, int frame) {
     Entry* e = &entries[static_cast<size_t>(index)];
     e->running = true;
     bool alive = false;
@@ -90,56 +106,77 @@ void RoutineScheduler::Step(int index) {
         Finish(index, true);
         return;
     }
-    Arm(index);
+    Arm(index, frame);
 }
 
-void RoutineScheduler::Arm(int index) {
+void RoutineScheduler::Arm(int index, int frame) {
     Entry& e = entries[static_cast<size_t>(index)];
-    const WaitValue& v = e.routine.Current();
-    e.yieldFrame = Time::frameCount();
-    switch (v.index()) {
-        case 1: e.kind = Kind::Scaled; e.until = Time::timeAsDouble() + std::get<WaitForSeconds>(v).seconds; break;
-        case 2:
-            e.kind = Kind::Real;
-            e.until = Time::unscaledTimeAsDouble() + std::get<WaitForSecondsRealtime>(v).seconds;
-            break;
-        case 3:
-        case 4: e.kind = Kind::Custom; break;
-        case 5:
-        case 6: e.kind = Kind::Predicate; break;
-        case 7: {
-            Routine nested = std::move(std::get<Routine>(e.routine.TakeCurrent()));
-            const int child = Allocate(e.owner.Get());
-            Entry& parent = entries[static_cast<size_t>(index)];
-            Entry& c = entries[static_cast<size_t>(child)];
-            c.routine = std::move(nested);
-            c.parent = index;
-            parent.kind = Kind::Child;
-            parent.child = child;
-            Step(child);
-            return;
-        }
-        case 8: e.kind = Kind::Handle; e.waitingOn = std::get<RoutineHandle>(v); break;
-        default: e.kind = Kind::NextFrame; break;
+    e.yieldFrame = frame;
+    if (std::holds_alternative<Routine>(e.routine.Current())) {
+        ArmNested(index, frame);
+        return;
     }
+    ArmWait(e);
+}
+
+void RoutineScheduler::ArmNested(int index, int frame) {
+    Routine nested = std::move(std::get<Routine>(entries[static_cast<size_t>(index)].routine.TakeCurrent()));
+    const int child = Allocate(entries[static_cast<size_t>(index)].owner.Get());
+    Entry& parent = entries[static_cast<size_t>(index)];
+    Entry& c = entries[static_cast<size_t>(child)];
+    c.routine = std::move(nested);
+    c.parent = index;
+    parent.kind = Kind::Child;
+    parent.child = child;
+    Step(child, frame);
+}
+
+void RoutineScheduler::ArmWait(Entry& e) {
+    // Tagged values and next-frame waits fall through to the last case: they resume next frame.
+    std::visit(Overloaded{
+                   [&e](const WaitForSeconds& w) {
+                       e.kind = Kind::Scaled;
+                       e.until = Time::timeAsDouble() + w.seconds;
+                   },
+                   [&e](const WaitForSecondsRealtime& w) {
+                       e.kind = Kind::Real;
+                       e.until = Time::unscaledTimeAsDouble() + w.seconds;
+                   },
+                   [&e](CustomYieldInstruction*) { e.kind = Kind::Custom; },
+                   [&e](const std::shared_ptr<CustomYieldInstruction>&) { e.kind = Kind::Custom; },
+                   [&e](const WaitUntil&) { e.kind = Kind::Predicate; },
+                   [&e](const WaitWhile&) { e.kind = Kind::Predicate; },
+                   [&e](const RoutineHandle& h) {
+                       e.kind = Kind::Handle;
+                       e.waitingOn = h;
+                   },
+                   [&e](const auto&) { e.kind = Kind::NextFrame; },
+               },
+               e.routine.Current());
 }
 
 bool RoutineScheduler::Ready(Entry& e, int frame, double now, double realNow) const {
     if (frame <= e.yieldFrame) return false;
-    const WaitValue& v = e.routine.Current();
     switch (e.kind) {
         case Kind::NextFrame: return true;
         case Kind::Scaled: return now >= e.until;
         case Kind::Real: return realNow >= e.until;
         case Kind::Custom:
-            if (v.index() == 3) return !std::get<CustomYieldInstruction*>(v)->KeepWaiting();
-            return !std::get<std::shared_ptr<CustomYieldInstruction>>(v)->KeepWaiting();
-        case Kind::Predicate:
-            if (v.index() == 5) return std::get<WaitUntil>(v).predicate();
-            return !std::get<WaitWhile>(v).predicate();
+        case Kind::Predicate: return PolledWaitOver(e.routine.Current());
         case Kind::Handle: return !IsRunning(e.waitingOn);
         default: return false;
     }
+}
+
+bool RoutineScheduler::PolledWaitOver(const WaitValue& v) {
+    return std::visit(Overloaded{
+                          [](CustomYieldInstruction* w) { return !w->KeepWaiting(); },
+                          [](const std::shared_ptr<CustomYieldInstruction>& w) { return !w->KeepWaiting(); },
+                          [](const WaitUntil& w) { return w.predicate(); },
+                          [](const WaitWhile& w) { return !w.predicate(); },
+                          [](const auto&) { return true; },
+                      },
+                      v);
 }
 
 void RoutineScheduler::Tick() {
@@ -154,7 +191,7 @@ void RoutineScheduler::Tick() {
             Finish(static_cast<int>(i), false);
             continue;
         }
-        if (Ready(e, frame, now, realNow)) Step(static_cast<int>(i));
+        if (Ready(e, frame, now, realNow)) Step(static_cast<int>(i), frame);
     }
 }
 
@@ -198,7 +235,7 @@ void RoutineScheduler::Finish(int index, bool resumeParent) {
         Entry& p = entries[static_cast<size_t>(parent)];
         if (p.kind == Kind::Child && p.child == index) {
             p.child = -1;
-            Step(parent);
+            Step(parent, Time::frameCount());
         }
     } else if (parent >= 0) {
         Entry& p = entries[static_cast<size_t>(parent)];

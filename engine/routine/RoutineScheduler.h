@@ -9,6 +9,8 @@
 
 namespace eng {
 
+class EngineServices;
+
 // Drives started routines once per frame, after Update. Rules the game relies on:
 //  - StartRoutine runs the first step inside the call.
 //  - Every wait is first checked in the next frame's routine phase; a next-frame wait resumes then,
@@ -59,12 +61,17 @@ private:
     };
 
     int Allocate(Component* owner);
-    void Step(int index);
-    void Arm(int index);
+    // `frame` is the frame the step runs in (a wait is first checked in a later one).
+    void Step(int index, int frame);
+    void Arm(int index, int frame);
+    void ArmNested(int index, int frame);
+    static void ArmWait(Entry& e);
+    [[nodiscard]] static bool PolledWaitOver(const WaitValue& v);
     void Finish(int index, bool resumeParent);
     [[nodiscard]] bool Ready(Entry& e, int frame, double now, double realNow) const;
     void Untrack(const Entry& e, int index);
 
+    EngineServices* home;  // the services this scheduler is current in
     std::vector<Entry> entries;
     std::vector<int> freeList;
     std::unordered_map<const Component*, std::vector<int>> byOwner;

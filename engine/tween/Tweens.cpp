@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 namespace {
 
-std::vector<TweenPtr>& Active() {
-    static std::vector<TweenPtr> tweens;
-    return tweens;
-}
+// The current App's running tweens.
+struct ActiveTweens {
+    std::vector<TweenPtr> list;
+};
+
+std::vector<TweenPtr>& Active() { return EngineServices::Current().Get<ActiveTweens>().list; }
 
 }  // namespace
 

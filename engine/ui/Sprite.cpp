@@ -5,14 +5,19 @@
 #include <unordered_map>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 namespace {
 
+// The current App's loaded sprites, by resource path.
+struct SpriteCache {
+    std::unordered_map<std::string, std::shared_ptr<const Sprite>> byPath;
+};
+
 std::unordered_map<std::string, std::shared_ptr<const Sprite>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<const Sprite>> cache;
-    return cache;
+    return EngineServices::Current().Get<SpriteCache>().byPath;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LiveList.h"
 #include "engine/core/World.h"
@@ -13,21 +14,19 @@
 namespace eng {
 namespace {
 
-OverlayDrawList& List() {
-    static OverlayDrawList list;
-    return list;
-}
+// The current App's interface frame: its draw list, the top-level canvases in drawing order, the
+// pointer targets in hit order (H) and the presses in progress by finger (P).
+template <typename H, typename P>
+struct UiState {
+    OverlayDrawList list;
+    std::vector<Canvas*> canvases;
+    std::vector<H> hits;
+    std::unordered_map<int, P> presses;
+};
 
-template <typename H>
-std::vector<H>& Hits() {
-    static std::vector<H> hits;
-    return hits;
-}
-
-template <typename P>
-std::unordered_map<int, P>& Presses() {
-    static std::unordered_map<int, P> presses;
-    return presses;
+template <typename H, typename P>
+UiState<H, P>& StateOf() {
+    return EngineServices::Current().Get<UiState<H, P>>();
 }
 
 glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
@@ -54,18 +53,20 @@ bool InClip(const glm::vec4& clip, glm::vec2 p) {
 
 }  // namespace
 
-const OverlayDrawList& UiSystem::DrawList() { return List(); }
+const OverlayDrawList& UiSystem::DrawList() { return StateOf<Hit, Press>().list; }
 
 void UiSystem::Reset() {
-    List().Clear();
-    Hits<Hit>().clear();
-    Presses<Press>().clear();
+    auto& state = StateOf<Hit, Press>();
+    state.list.Clear();
+    state.hits.clear();
+    state.presses.clear();
 }
 
 void UiSystem::BuildFrame() {
-    List().Clear();
-    Hits<Hit>().clear();
-    static std::vector<Canvas*> canvases;
+    auto& state = StateOf<Hit, Press>();
+    state.list.Clear();
+    state.hits.clear();
+    std::vector<Canvas*>& canvases = state.canvases;
     canvases.clear();
     for (Canvas* c : LiveList<Canvas>::All())
         if (!c->transform().parent()) canvases.push_back(c);
@@ -80,7 +81,7 @@ void UiSystem::LayoutCanvas(Canvas& canvas, float scale) {
     rt->Stretch();
     rt->pivot = {0.f, 0.f};
     const glm::vec2 size = canvas.size();
-    UiBuilder builder(List(), scale);
+    UiBuilder builder(StateOf<Hit, Press>().list, scale);
     Walk(canvas.gameObject(), {0.f, 0.f, size.x, size.y}, glm::mat3(1.f), 1.f, true, glm::vec4(0.f), builder, scale);
 }
 
@@ -108,7 +109,8 @@ void UiSystem::Walk(GameObject& go, const glm::vec4& parentRect, const glm::mat3
             if (!g->enabled()) continue;
             builder.SetClip(clip);
             g->Populate(builder, *rt);
-            if (g->raycastTarget && blocks) Hits<Hit>().push_back({Ref<Graphic>(g), Ref<RectTransform>(rt), clip, scale});
+            if (g->raycastTarget && blocks)
+                StateOf<Hit, Press>().hits.push_back({Ref<Graphic>(g), Ref<RectTransform>(rt), clip, scale});
         }
         if (parts.mask && parts.mask->enabled()) clip = Intersect(clip, Bounds(*rt));
     } else if (auto* group = go.GetComponent<CanvasGroup>(); group && group->enabled()) {
@@ -122,7 +124,7 @@ void UiSystem::Walk(GameObject& go, const glm::vec4& parentRect, const glm::mat3
 }
 
 const UiSystem::Hit* UiSystem::HitAt(glm::vec2 screen) {
-    const auto& hits = Hits<Hit>();
+    const auto& hits = StateOf<Hit, Press>().hits;
     for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
         Graphic* g = it->graphic.Get();
         RectTransform* rt = it->rect.Get();
@@ -157,12 +159,12 @@ bool UiSystem::PointerDown(int pointerId, glm::vec2 screen, int button) {
         press.down = Ref<GameObject>(holder(down));
         down->OnPointerDown(press.data);
     }
-    Presses<Press>()[pointerId] = press;
+    StateOf<Hit, Press>().presses[pointerId] = press;
     return true;
 }
 
 void UiSystem::PointerMove(int pointerId, glm::vec2 screen) {
-    auto& presses = Presses<Press>();
+    auto& presses = StateOf<Hit, Press>().presses;
     auto it = presses.find(pointerId);
     if (it == presses.end()) return;
     Press& p = it->second;
@@ -178,7 +180,7 @@ void UiSystem::PointerMove(int pointerId, glm::vec2 screen) {
 }
 
 void UiSystem::PointerUp(int pointerId, glm::vec2 screen, int button) {
-    auto& presses = Presses<Press>();
+    auto& presses = StateOf<Hit, Press>().presses;
     auto it = presses.find(pointerId);
     if (it == presses.end()) return;
     Press p = it->second;
@@ -202,6 +204,6 @@ void UiSystem::PointerUp(int pointerId, glm::vec2 screen, int button) {
     if (handler && &dynamic_cast<Component*>(handler)->gameObject() == click) handler->OnPointerClick(p.data);
 }
 
-bool UiSystem::IsPointerOnUI(int pointerId) { return Presses<Press>().count(pointerId) > 0; }
+bool UiSystem::IsPointerOnUI(int pointerId) { return StateOf<Hit, Press>().presses.count(pointerId) > 0; }
 
 }  // namespace eng

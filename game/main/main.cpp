@@ -150,7 +150,6 @@ int main(int argc, char** argv) {
     }
     eng::Log::Info("Saves go to {}", dataDir);
 
-    eng::Screen::SetSize(width, height);
     eng::App::Options options;
     options.headless = headless;
     options.seed = seed;
@@ -158,6 +157,7 @@ int main(int argc, char** argv) {
     options.dataDir = dataDir;
     options.registerComponents = game::RegisterGameComponents;
     eng::App app(options);
+    eng::Screen::SetSize(width, height);
     int status = 0;
     {
         eng::GameWindow window(app);

@@ -167,3 +167,37 @@ TEST_F(LifetimeTest, DelayedDestroyWaitsForGameTime) {
     Step(6, 0.02f);
     EXPECT_FALSE(ref);
 }
+
+namespace {
+
+// Each link's OnDestroy destroys a fresh link, until `left` runs out: a chain that does not settle
+// within one frame's passes when it is long.
+class ChainLink : public eng::Component {
+public:
+    void OnDestroy() override {
+        if (--*left <= 0) return;
+        eng::GameObject& next = eng::World::Current().CreateGameObject("link");
+        next.AddComponent<ChainLink>().left = left;
+        eng::World::Current().Destroy(next);
+    }
+    int* left = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LifetimeTest, ADestroyChainPastThePassCapIsWarnedAboutAndFinishesLater) {
+    struct Case {
+        int links;
+        bool warned;
+    };
+    for (const Case c : {Case{10, false}, Case{100, true}}) {
+        log.Clear();
+        int left = c.links;
+        eng::GameObject& first = world().CreateGameObject("link");
+        first.AddComponent<ChainLink>().left = &left;
+        world().Destroy(first);
+        Step(3);
+        EXPECT_EQ(left, 0) << c.links;
+        EXPECT_EQ(log.Contains(eng::LogLevel::Warning, "destructions still pending"), c.warned) << c.links;
+    }
+}
