@@ -1,5 +1,7 @@
-// One physics step of a furnished house: 500 static colliders, 20 trigger zones, a walking
-// character and a swinging door (no budget set; watched so the step stays small beside a frame).
+// One physics step of a furnished house: 500 static colliders, 20 trigger zones, a character and
+// a door on a spring. Walking: the character walks and the door swings (no budget set; watched so
+// the step stays small beside a frame). At rest: nothing moves, so the step must not touch the
+// furniture at all: a few microseconds.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,9 +18,12 @@
 
 namespace {
 
-void BM_PhysicsStepHouse(benchmark::State& state) {
-    eng::Log::SetConsoleEnabled(false);
-    eng::App app(eng::App::Options{});
+struct House {
+    eng::Rigidbody* walker = nullptr;
+    eng::PhysicsWorld* world = nullptr;
+};
+
+House Furnish() {
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> x(-10.f, 10.f), z(-7.5f, 7.5f), size(0.2f, 1.5f);
     for (int i = 0; i < 520; ++i) {
@@ -47,14 +52,32 @@ void BM_PhysicsStepHouse(benchmark::State& state) {
     hinge.spring = {50.f, 10.f, 45.f};
     eng::PhysicsWorld* world = eng::PhysicsWorld::ForCurrentApp();
     world->Step(0.02f);
+    return House{&rb, world};
+}
+
+void BM_PhysicsStepHouse(benchmark::State& state) {
+    eng::Log::SetConsoleEnabled(false);
+    eng::App app(eng::App::Options{});
+    const House house = Furnish();
     float t = 0.f;
     for (auto _ : state) {
         t += 0.02f;
-        rb.MovePosition(rb.position() + glm::vec3(std::cos(t), 0.f, std::sin(t)) * 0.08f);
-        world->Step(0.02f);
+        house.walker->MovePosition(house.walker->position() + glm::vec3(std::cos(t), 0.f, std::sin(t)) * 0.08f);
+        house.world->Step(0.02f);
     }
 }
+
+void BM_PhysicsStepHouseAtRest(benchmark::State& state) {
+    eng::Log::SetConsoleEnabled(false);
+    eng::App app(eng::App::Options{});
+    const House house = Furnish();
+    // Let the door settle on its spring first.
+    for (int i = 0; i < 500; ++i) house.world->Step(0.02f);
+    for (auto _ : state) house.world->Step(0.02f);
+}
+
 BENCHMARK(BM_PhysicsStepHouse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepHouseAtRest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -53,6 +53,12 @@ struct ColliderEntry {
     BodyEntry* body = nullptr;      // the body this solid collider is a part of
     ColliderGeometry geometry;      // world placement at the last sync
     bool synced = false;
+    // The transform chain's stamp (see PoseStamp) when key.scale was read, and when geometry and
+    // worldBounds were placed, with the local centre they were placed from: while these match,
+    // nothing the placement is made of has changed and it is not recomputed.
+    uint64_t keyStamp = 0;
+    uint64_t syncStamp = 0;
+    glm::vec3 syncedCenter{0.f};
     Bounds worldBounds;
 };
 
@@ -131,6 +137,7 @@ struct PhysicsScene {
     TriggerTracker triggers;
     Bounds worldBounds = Bounds::Empty();
     uint64_t nextSerial = 1;
+    uint64_t placements = 0;  // collider placements worked out from transforms, ever
     bool structureDirty = true;
 };
 

@@ -189,6 +189,8 @@ void PhysicsWorld::Step(float dt) {
     scene->triggers.Update(*scene);
 }
 
+uint64_t PhysicsWorld::placementsComputed() const { return scene->placements; }
+
 void PhysicsWorld::SyncTransforms() {
     RefreshStructure();
     SyncColliders();

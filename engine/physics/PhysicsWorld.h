@@ -52,6 +52,10 @@ public:
 
     void IgnoreLayerCollision(int a, int b, bool ignore);
     [[nodiscard]] bool LayersCollide(int a, int b) const;
+    // How many times a collider's world placement has been worked out from its transform: a step
+    // recomputes only colliders whose transform chain, centre or shape changed, so a step in which
+    // nothing moved adds none.
+    [[nodiscard]] uint64_t placementsComputed() const;
     [[nodiscard]] glm::vec3 gravity() const;
     void SetGravity(const glm::vec3& g);
 

@@ -21,6 +21,28 @@ bool SamePose(const glm::vec3& a, const glm::quat& qa, const glm::vec3& b, const
     return glm::dot(d, d) < 1e-12f && std::fabs(glm::dot(qa, qb)) > 1.f - 1e-7f;
 }
 
+// Sums up a transform's parent chain and each link's change count: equal stamps mean the same
+// world placement, found without any matrix work.
+uint64_t PoseStamp(const Transform& t) {
+    uint64_t h = 1469598103934665603ull;
+    for (const Transform* link = &t; link; link = link->parent()) {
+        h = (h ^ reinterpret_cast<uintptr_t>(link)) * 1099511628211ull;
+        h = (h ^ link->changeCount()) * 1099511628211ull;
+    }
+    return h;
+}
+
+// Whether the collider's world placement must be worked out again; notes what it will be made from.
+bool NeedsPlacing(PhysicsScene& s, ColliderEntry& e) {
+    const uint64_t stamp = PoseStamp(e.collider->transform());
+    const glm::vec3 center = ShapeBuilder::LocalCenter(*e.collider);
+    if (e.synced && stamp == e.syncStamp && center == e.syncedCenter) return false;
+    e.syncStamp = stamp;
+    e.syncedCenter = center;
+    ++s.placements;
+    return true;
+}
+
 btTransform PoseOf(const ColliderGeometry& g) { return ToBt(g.center, g.rotation); }
 
 btTransform BodyPose(const Rigidbody& rb) { return ToBt(rb.transform().position(), rb.transform().rotation()); }
@@ -114,7 +136,11 @@ void PhysicsWorld::RefreshStructure() {
     PhysicsScene& s = *scene;
     for (auto& owned : s.colliders) {
         ColliderEntry& e = *owned;
-        const ShapeKey key = ShapeBuilder::KeyOf(*e.collider);
+        // Scale is the costly part of the key: read it again only when the transform chain changed.
+        const uint64_t stamp = PoseStamp(e.collider->transform());
+        const bool sameChain = e.built && stamp == e.keyStamp;
+        e.keyStamp = stamp;
+        const ShapeKey key = ShapeBuilder::KeyOf(*e.collider, sameChain ? e.key.scale : e.collider->transform().lossyScale());
         const bool reshape = !e.built || !(key == e.key);
         if (!s.structureDirty && !reshape) continue;
         Rigidbody* attached = e.collider->attachedRigidbody();
@@ -197,13 +223,15 @@ void PhysicsWorld::SyncColliders(bool movingOnly) {
     for (auto& owned : s.colliders) {
         ColliderEntry& e = *owned;
         if (!e.shapeObject || (movingOnly && !e.attached)) continue;
+        if (!NeedsPlacing(s, e)) {
+            s.worldBounds.Encapsulate(e.worldBounds);
+            continue;
+        }
         const ColliderGeometry g = e.collider->WorldGeometry();
         const bool moved = !SamePose(g.center, g.rotation, e.geometry.center, e.geometry.rotation) || !e.synced;
         e.geometry = g;
         e.synced = true;
-        if (moved || !movingOnly)
-            e.worldBounds = e.shape == Collider::Shape::Mesh ? e.collider->bounds()
-                                                             : Collider::GeometryBounds(e.shape, g);
+        e.worldBounds = e.shape == Collider::Shape::Mesh ? e.collider->bounds() : Collider::GeometryBounds(e.shape, g);
         s.worldBounds.Encapsulate(e.worldBounds);
         if (!moved) continue;
         const btTransform pose = PoseOf(g);

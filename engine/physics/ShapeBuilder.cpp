@@ -46,9 +46,21 @@ std::unique_ptr<btCollisionShape> ConvexFor(const Collider& c, const ColliderGeo
 
 }  // namespace
 
-ShapeKey ShapeBuilder::KeyOf(const Collider& collider) {
+ShapeKey ShapeBuilder::KeyOf(const Collider& collider) { return KeyOf(collider, collider.transform().lossyScale()); }
+
+glm::vec3 ShapeBuilder::LocalCenter(const Collider& collider) {
+    switch (collider.shape()) {
+        case Collider::Shape::Box: return static_cast<const BoxCollider&>(collider).center;
+        case Collider::Shape::Sphere: return static_cast<const SphereCollider&>(collider).center;
+        case Collider::Shape::Capsule: return static_cast<const CapsuleCollider&>(collider).center;
+        case Collider::Shape::Mesh: break;
+    }
+    return glm::vec3(0.f);
+}
+
+ShapeKey ShapeBuilder::KeyOf(const Collider& collider, const glm::vec3& lossyScale) {
     ShapeKey key;
-    key.scale = collider.transform().lossyScale();
+    key.scale = lossyScale;
     switch (collider.shape()) {
         case Collider::Shape::Box: key.dims = glm::vec4(static_cast<const BoxCollider&>(collider).size, 0.f); break;
         case Collider::Shape::Sphere: key.dims.x = static_cast<const SphereCollider&>(collider).radius; break;

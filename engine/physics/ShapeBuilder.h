@@ -9,6 +9,10 @@ namespace eng {
 class ShapeBuilder {
 public:
     [[nodiscard]] static ShapeKey KeyOf(const Collider& collider);
+    // The same key when the transform's lossy scale is already known.
+    [[nodiscard]] static ShapeKey KeyOf(const Collider& collider, const glm::vec3& lossyScale);
+    // Where the shape sits in its object's local space (a mesh sits at the object's origin).
+    [[nodiscard]] static glm::vec3 LocalCenter(const Collider& collider);
     // (Re)builds entry.shapeObject from the collider; leaves it empty when degenerate.
     static void Build(ColliderEntry& entry, bool asPartOfBody);
 
