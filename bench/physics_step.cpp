@@ -23,15 +23,24 @@ struct House {
     eng::PhysicsWorld* world = nullptr;
 };
 
-House Furnish() {
+// Furniture scattered over a 20 m x 15 m floor; `clearings` keeps it off the spots where the
+// character and the door stand, as in a real house (at rest, nothing touches them).
+House Furnish(bool clearings) {
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> x(-10.f, 10.f), z(-7.5f, 7.5f), size(0.2f, 1.5f);
-    for (int i = 0; i < 520; ++i) {
+    const auto inClearing = [clearings](const glm::vec3& p) {
+        return clearings && (glm::length(glm::vec2(p.x, p.z)) < 2.f || glm::length(glm::vec2(p.x - 3.5f, p.z - 3.f)) < 2.f);
+    };
+    for (int i = 0; i < 520;) {
+        const glm::vec3 at{x(rng), 0.5f, z(rng)};
+        const glm::vec3 extent{size(rng), 1.f, size(rng)};
+        if (inClearing(at)) continue;
         eng::GameObject& go = eng::GameObject::Create("Thing");
-        go.transform().SetPosition({x(rng), 0.5f, z(rng)});
+        go.transform().SetPosition(at);
         auto& box = go.AddComponent<eng::BoxCollider>();
-        box.size = {size(rng), 1.f, size(rng)};
+        box.size = extent;
         box.isTrigger = i >= 500;
+        ++i;
     }
     eng::GameObject& player = eng::GameObject::Create("Player");
     player.transform().SetPosition({0.f, 0.9f, 0.f});
@@ -58,7 +67,7 @@ House Furnish() {
 void BM_PhysicsStepHouse(benchmark::State& state) {
     eng::Log::SetConsoleEnabled(false);
     eng::App app(eng::App::Options{});
-    const House house = Furnish();
+    const House house = Furnish(false);
     float t = 0.f;
     for (auto _ : state) {
         t += 0.02f;
@@ -70,7 +79,7 @@ void BM_PhysicsStepHouse(benchmark::State& state) {
 void BM_PhysicsStepHouseAtRest(benchmark::State& state) {
     eng::Log::SetConsoleEnabled(false);
     eng::App app(eng::App::Options{});
-    const House house = Furnish();
+    const House house = Furnish(true);
     // Let the door settle on its spring first.
     for (int i = 0; i < 500; ++i) house.world->Step(0.02f);
     for (auto _ : state) house.world->Step(0.02f);

@@ -37,6 +37,7 @@ struct ShapeKey {
 
 struct ColliderEntry {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's own, for as long as the collider lives
     Ref<Collider> ref;
     uint64_t serial = 0;
     Collider::Shape shape = Collider::Shape::Box;
@@ -57,6 +58,7 @@ struct ColliderEntry {
     // worldBounds were placed, with the local centre they were placed from: while these match,
     // nothing the placement is made of has changed and it is not recomputed.
     uint64_t keyStamp = 0;
+    glm::vec3 keyCenter{0.f};  // the local centre read along with the key
     uint64_t syncStamp = 0;
     glm::vec3 syncedCenter{0.f};
     Bounds worldBounds;

@@ -109,6 +109,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (scene->colliderIndex.count(&collider)) return;
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = &collider;
+    entry->transform = &collider.transform();
+    entry->shape = collider.shape();
     entry->ref = Ref<Collider>(collider);
     entry->serial = scene->nextSerial++;
     collider.serial = entry->serial;

@@ -63,7 +63,7 @@ private:
     void RefreshStructure();
     void RefreshJoints();
     // Copies collider placements in; movingOnly skips colliders without a body (they cannot have
-    // moved during a step).
+    // moved during a step). A full sync runs right after RefreshStructure and reuses its stamps.
     void SyncColliders(bool movingOnly = false);
     void SyncBodiesIn();
     void DriveBodies(float dt);

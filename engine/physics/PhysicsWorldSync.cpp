@@ -32,10 +32,9 @@ uint64_t PoseStamp(const Transform& t) {
     return h;
 }
 
-// Whether the collider's world placement must be worked out again; notes what it will be made from.
-bool NeedsPlacing(PhysicsScene& s, ColliderEntry& e) {
-    const uint64_t stamp = PoseStamp(e.collider->transform());
-    const glm::vec3 center = ShapeBuilder::LocalCenter(*e.collider);
+// Whether the collider's world placement must be worked out again from its transform chain's
+// `stamp`; notes what it will be made from.
+bool NeedsPlacing(PhysicsScene& s, ColliderEntry& e, uint64_t stamp, const glm::vec3& center) {
     if (e.synced && stamp == e.syncStamp && center == e.syncedCenter) return false;
     e.syncStamp = stamp;
     e.syncedCenter = center;
@@ -137,10 +136,11 @@ void PhysicsWorld::RefreshStructure() {
     for (auto& owned : s.colliders) {
         ColliderEntry& e = *owned;
         // Scale is the costly part of the key: read it again only when the transform chain changed.
-        const uint64_t stamp = PoseStamp(e.collider->transform());
+        const uint64_t stamp = PoseStamp(*e.transform);
         const bool sameChain = e.built && stamp == e.keyStamp;
         e.keyStamp = stamp;
-        const ShapeKey key = ShapeBuilder::KeyOf(*e.collider, sameChain ? e.key.scale : e.collider->transform().lossyScale());
+        e.keyCenter = ShapeBuilder::LocalCenter(e);
+        const ShapeKey key = ShapeBuilder::KeyOf(e, sameChain ? e.key.scale : e.transform->lossyScale());
         const bool reshape = !e.built || !(key == e.key);
         if (!s.structureDirty && !reshape) continue;
         Rigidbody* attached = e.collider->attachedRigidbody();
@@ -223,7 +223,11 @@ void PhysicsWorld::SyncColliders(bool movingOnly) {
     for (auto& owned : s.colliders) {
         ColliderEntry& e = *owned;
         if (!e.shapeObject || (movingOnly && !e.attached)) continue;
-        if (!NeedsPlacing(s, e)) {
+        // A full sync follows the structure refresh, which has just read every collider's stamp
+        // and centre (and is the only pass that needs to touch the colliders themselves).
+        const bool placing = movingOnly ? NeedsPlacing(s, e, PoseStamp(*e.transform), ShapeBuilder::LocalCenter(e))
+                                        : NeedsPlacing(s, e, e.keyStamp, e.keyCenter);
+        if (!placing) {
             s.worldBounds.Encapsulate(e.worldBounds);
             continue;
         }
