@@ -133,6 +133,8 @@ struct PhysicsScene {
     OverlapFilter filter{layerMatrix};
     std::vector<std::unique_ptr<ColliderEntry>> colliders;  // registration order
     std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
+    // The colliders on a body, as of the last structure refresh (the only ones a step moves).
+    std::vector<ColliderEntry*> movers;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
     std::vector<std::unique_ptr<JointEntry>> joints;

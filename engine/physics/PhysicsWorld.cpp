@@ -131,6 +131,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     }
     const uint64_t serial = e->serial;
     scene->colliderIndex.erase(it);
+    std::erase(scene->movers, e);
     std::erase_if(scene->colliders, [e](const auto& p) { return p.get() == e; });
     scene->structureDirty = true;
     // Last: the exits may run game code that changes the world again.

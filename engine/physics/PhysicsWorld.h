@@ -14,6 +14,7 @@ class Collider;
 class Rigidbody;
 class HingeJoint;
 struct PhysicsScene;
+struct ColliderEntry;
 
 // The Bullet-backed simulation of one App. It comes into being with the first collider, body or
 // joint enabled under the current App, steps once per fixed step (FramePhase::PhysicsStep) and is
@@ -65,6 +66,8 @@ private:
     // Copies collider placements in; movingOnly skips colliders without a body (they cannot have
     // moved during a step). A full sync runs right after RefreshStructure and reuses its stamps.
     void SyncColliders(bool movingOnly = false);
+    // Works out the collider's world placement and moves its Bullet object to it.
+    void PlaceCollider(ColliderEntry& entry);
     void SyncBodiesIn();
     void DriveBodies(float dt);
     void ApplyJointSprings();

@@ -42,6 +42,13 @@ bool NeedsPlacing(PhysicsScene& s, ColliderEntry& e, uint64_t stamp, const glm::
     return true;
 }
 
+// The colliders a step can move (those on a body), which are all the sync after a step looks at.
+void ListMovers(PhysicsScene& s) {
+    s.movers.clear();
+    for (auto& e : s.colliders)
+        if (e->attached && e->shapeObject) s.movers.push_back(e.get());
+}
+
 btTransform PoseOf(const ColliderGeometry& g) { return ToBt(g.center, g.rotation); }
 
 btTransform BodyPose(const Rigidbody& rb) { return ToBt(rb.transform().position(), rb.transform().rotation()); }
@@ -133,6 +140,7 @@ void RebuildBody(PhysicsScene& scene, BodyEntry& b) {
 
 void PhysicsWorld::RefreshStructure() {
     PhysicsScene& s = *scene;
+    bool rebuilt = s.structureDirty;
     for (auto& owned : s.colliders) {
         ColliderEntry& e = *owned;
         // Scale is the costly part of the key: read it again only when the transform chain changed.
@@ -149,6 +157,7 @@ void PhysicsWorld::RefreshStructure() {
         BodyEntry* desired = (!e.collider->isTrigger && e.attached) ? bodyIt->second : nullptr;
         const bool placed = desired ? e.body == desired : (e.object != nullptr || !e.shapeObject);
         if (placed && !reshape) continue;
+        rebuilt = true;
         if (e.body) {
             std::erase(e.body->parts, &e);
             s.ReleaseBody(*e.body);
@@ -177,6 +186,7 @@ void PhysicsWorld::RefreshStructure() {
         if (b->dirty) RebuildBody(s, *b);
     }
     s.structureDirty = false;
+    if (rebuilt) ListMovers(s);
     RefreshJoints();
 }
 
@@ -219,38 +229,45 @@ void PhysicsWorld::RefreshJoints() {
 
 void PhysicsWorld::SyncColliders(bool movingOnly) {
     PhysicsScene& s = *scene;
-    if (!movingOnly) s.worldBounds = Bounds::Empty();
+    if (movingOnly) {
+        for (ColliderEntry* e : s.movers)
+            if (NeedsPlacing(s, *e, PoseStamp(*e->transform), ShapeBuilder::LocalCenter(*e))) PlaceCollider(*e);
+        return;
+    }
+    s.worldBounds = Bounds::Empty();
     for (auto& owned : s.colliders) {
         ColliderEntry& e = *owned;
-        if (!e.shapeObject || (movingOnly && !e.attached)) continue;
-        // A full sync follows the structure refresh, which has just read every collider's stamp
-        // and centre (and is the only pass that needs to touch the colliders themselves).
-        const bool placing = movingOnly ? NeedsPlacing(s, e, PoseStamp(*e.transform), ShapeBuilder::LocalCenter(e))
-                                        : NeedsPlacing(s, e, e.keyStamp, e.keyCenter);
-        if (!placing) {
+        if (!e.shapeObject) continue;
+        // The structure refresh has just read every collider's stamp and centre: this pass need not
+        // touch the colliders themselves unless one must be placed again.
+        if (NeedsPlacing(s, e, e.keyStamp, e.keyCenter))
+            PlaceCollider(e);
+        else
             s.worldBounds.Encapsulate(e.worldBounds);
-            continue;
-        }
-        const ColliderGeometry g = e.collider->WorldGeometry();
-        const bool moved = !SamePose(g.center, g.rotation, e.geometry.center, e.geometry.rotation) || !e.synced;
-        e.geometry = g;
-        e.synced = true;
-        e.worldBounds = e.shape == Collider::Shape::Mesh ? e.collider->bounds() : Collider::GeometryBounds(e.shape, g);
-        s.worldBounds.Encapsulate(e.worldBounds);
-        if (!moved) continue;
-        const btTransform pose = PoseOf(g);
-        if (e.object) {
-            e.object->setWorldTransform(pose);
-            s.world.updateSingleAabb(e.object.get());
-        } else if (e.body && e.body->compound && &e.collider->gameObject() != &e.body->rb->gameObject()) {
-            // A collider on a child of the body may move against it (animation): follow it.
-            const auto& parts = e.body->parts;
-            const int index = static_cast<int>(std::find(parts.begin(), parts.end(), &e) - parts.begin());
-            const btTransform rel = BodyPose(*e.body->rb).inverse() * pose;
-            if (index < e.body->compound->getNumChildShapes() &&
-                !SameTransform(rel, e.body->compound->getChildTransform(index)))
-                e.body->compound->updateChildTransform(index, rel, true);
-        }
+    }
+}
+
+void PhysicsWorld::PlaceCollider(ColliderEntry& e) {
+    PhysicsScene& s = *scene;
+    const ColliderGeometry g = e.collider->WorldGeometry();
+    const bool moved = !SamePose(g.center, g.rotation, e.geometry.center, e.geometry.rotation) || !e.synced;
+    e.geometry = g;
+    e.synced = true;
+    e.worldBounds = e.shape == Collider::Shape::Mesh ? e.collider->bounds() : Collider::GeometryBounds(e.shape, g);
+    s.worldBounds.Encapsulate(e.worldBounds);
+    if (!moved) return;
+    const btTransform pose = PoseOf(g);
+    if (e.object) {
+        e.object->setWorldTransform(pose);
+        s.world.updateSingleAabb(e.object.get());
+    } else if (e.body && e.body->compound && &e.collider->gameObject() != &e.body->rb->gameObject()) {
+        // A collider on a child of the body may move against it (animation): follow it.
+        const auto& parts = e.body->parts;
+        const int index = static_cast<int>(std::find(parts.begin(), parts.end(), &e) - parts.begin());
+        const btTransform rel = BodyPose(*e.body->rb).inverse() * pose;
+        if (index < e.body->compound->getNumChildShapes() &&
+            !SameTransform(rel, e.body->compound->getChildTransform(index)))
+            e.body->compound->updateChildTransform(index, rel, true);
     }
 }
 
