@@ -21,8 +21,8 @@ bool SamePose(const glm::vec3& a, const glm::quat& qa, const glm::vec3& b, const
     return glm::dot(d, d) < 1e-12f && std::fabs(glm::dot(qa, qb)) > 1.f - 1e-7f;
 }
 
-// Sums up a transform's parent chain and each link's change count: equal stamps mean the same
-// world placement, found without any matrix work.
+// Folds a transform's parent chain and each link's change count into one number: equal stamps
+// mean the same world placement, found without any matrix work.
 uint64_t PoseStamp(const Transform& t) {
     uint64_t h = 1469598103934665603ull;
     for (const Transform* link = &t; link; link = link->parent()) {
