@@ -1,5 +1,7 @@
-// One physics step of a furnished house: 500 static colliders, 20 trigger zones, a walking
-// character and a swinging door (no budget set; watched so the step stays small beside a frame).
+// One physics step of a furnished house: 500 static colliders, 20 trigger zones, a character and
+// a door on a spring. Walking: the character walks and the door swings (no budget set; watched so
+// the step stays small beside a frame). At rest: nothing moves, so the step must not touch the
+// furniture at all: a few microseconds.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,17 +18,29 @@
 
 namespace {
 
-void BM_PhysicsStepHouse(benchmark::State& state) {
-    eng::Log::SetConsoleEnabled(false);
-    eng::App app(eng::App::Options{});
+struct House {
+    eng::Rigidbody* walker = nullptr;
+    eng::PhysicsWorld* world = nullptr;
+};
+
+// Furniture scattered over a 20 m x 15 m floor; `clearings` keeps it off the spots where the
+// character and the door stand, as in a real house (at rest, nothing touches them).
+House Furnish(bool clearings) {
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> x(-10.f, 10.f), z(-7.5f, 7.5f), size(0.2f, 1.5f);
-    for (int i = 0; i < 520; ++i) {
+    const auto inClearing = [clearings](const glm::vec3& p) {
+        return clearings && (glm::length(glm::vec2(p.x, p.z)) < 2.f || glm::length(glm::vec2(p.x - 3.5f, p.z - 3.f)) < 2.f);
+    };
+    for (int i = 0; i < 520;) {
+        const glm::vec3 at{x(rng), 0.5f, z(rng)};
+        const glm::vec3 extent{size(rng), 1.f, size(rng)};
+        if (inClearing(at)) continue;
         eng::GameObject& go = eng::GameObject::Create("Thing");
-        go.transform().SetPosition({x(rng), 0.5f, z(rng)});
+        go.transform().SetPosition(at);
         auto& box = go.AddComponent<eng::BoxCollider>();
-        box.size = {size(rng), 1.f, size(rng)};
+        box.size = extent;
         box.isTrigger = i >= 500;
+        ++i;
     }
     eng::GameObject& player = eng::GameObject::Create("Player");
     player.transform().SetPosition({0.f, 0.9f, 0.f});
@@ -47,14 +61,32 @@ void BM_PhysicsStepHouse(benchmark::State& state) {
     hinge.spring = {50.f, 10.f, 45.f};
     eng::PhysicsWorld* world = eng::PhysicsWorld::ForCurrentApp();
     world->Step(0.02f);
+    return House{&rb, world};
+}
+
+void BM_PhysicsStepHouse(benchmark::State& state) {
+    eng::Log::SetConsoleEnabled(false);
+    eng::App app(eng::App::Options{});
+    const House house = Furnish(false);
     float t = 0.f;
     for (auto _ : state) {
         t += 0.02f;
-        rb.MovePosition(rb.position() + glm::vec3(std::cos(t), 0.f, std::sin(t)) * 0.08f);
-        world->Step(0.02f);
+        house.walker->MovePosition(house.walker->position() + glm::vec3(std::cos(t), 0.f, std::sin(t)) * 0.08f);
+        house.world->Step(0.02f);
     }
 }
+
+void BM_PhysicsStepHouseAtRest(benchmark::State& state) {
+    eng::Log::SetConsoleEnabled(false);
+    eng::App app(eng::App::Options{});
+    const House house = Furnish(true);
+    // Let the door settle on its spring first.
+    for (int i = 0; i < 500; ++i) house.world->Step(0.02f);
+    for (auto _ : state) house.world->Step(0.02f);
+}
+
 BENCHMARK(BM_PhysicsStepHouse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepHouseAtRest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

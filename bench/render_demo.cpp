@@ -1,6 +1,7 @@
 // Frames per second of `prankster --demo render` and `--demo ui` drawn offscreen at 1280x720: game
-// tick, draw and swap, as the game's loop runs them (and, in the "Finished" runs, waiting for the
-// driver to finish each frame before the next starts). Run it pinned to two cores:
+// tick, draw and swap, as the game's loop runs them, with at most two frames in flight (and, in the
+// "Finished" runs, waiting for the driver to finish each frame before the next starts). Also the
+// process's peak resident memory, which the frame limit keeps flat. Run it pinned to two cores:
 //   taskset -c 0,1 ./bench_render_demo
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -29,9 +30,16 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// How a frame ends. The game's own loop only swaps, so the driver rasterises one frame while the
-// next one's game work and draw calls are made; finishing every frame measures the frame's whole
-// latency with nothing overlapped.
+// The most memory the process has held in RAM so far.
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// How a frame ends. The game's own loop only swaps, so the driver rasterises up to two frames while
+// the next one's game work and draw calls are made; finishing every frame measures the frame's
+// whole latency with nothing overlapped.
 enum class FrameEnd { Swap, Finish };
 
 void DemoFrames(benchmark::State& state, void (*build)(eng::App&), FrameEnd end) {
@@ -68,6 +76,8 @@ void DemoFrames(benchmark::State& state, void (*build)(eng::App&), FrameEnd end)
             (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(std::max<int64_t>(1, state.iterations()));
         state.counters["draws"] = window.renderer()->drawCallsLastFrame();
         state.counters["ui_batches"] = static_cast<double>(eng::UiSystem::DrawList().commands.size());
+        state.counters["frames_in_flight_limit"] = window.window().frameFences()->limit();
+        state.counters["peak_rss_mb"] = PeakResidentMegabytes();
     }
 }
 

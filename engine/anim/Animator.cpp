@@ -108,7 +108,7 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     run.state = Controller()->layers[static_cast<size_t>(l)].Find(state);
     const AnimatorLayer& al = Controller()->layers[static_cast<size_t>(l)];
     run.time = IsBlend(al, run.state) ? normalizedTime : normalizedTime * StateLength(al, run.state);
-    run.previous = -1;
+    run.EndFade();
     run.fade = 0.f;
 }
 
@@ -120,8 +120,14 @@ void Animator::CrossFadeInFixedTime(const std::string& state, float duration, in
     }
     LayerRun& run = runs[static_cast<size_t>(l)];
     if (duration <= 0.f) return Play(state, l, 0.f);
-    run.previous = run.state;
-    run.previousTime = run.time;
+    // Restarting a half-done fade from its source state would snap that state back to full
+    // weight; fade instead from what the layer shows now.
+    if (run.Fading()) {
+        HoldShownPose(static_cast<size_t>(l));
+    } else {
+        run.previous = run.state;
+        run.previousTime = run.time;
+    }
     run.state = Controller()->layers[static_cast<size_t>(l)].Find(state);
     run.time = 0.f;
     run.fade = duration;
@@ -192,13 +198,13 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 }
 
 bool Animator::IsInTransition(int layer) const {
-    return layer >= 0 && layer < static_cast<int>(runs.size()) && runs[static_cast<size_t>(layer)].previous >= 0;
+    return layer >= 0 && layer < static_cast<int>(runs.size()) && runs[static_cast<size_t>(layer)].Fading();
 }
 
 float Animator::CurrentStateWeight(int layer) const {
     if (layer < 0 || layer >= static_cast<int>(runs.size())) return 0.f;
     const LayerRun& run = runs[static_cast<size_t>(layer)];
-    if (run.previous < 0 || run.fade <= 0.f) return 1.f;
+    if (!run.Fading() || run.fade <= 0.f) return 1.f;
     return std::clamp(run.fadeElapsed / run.fade, 0.f, 1.f);
 }
 
@@ -271,6 +277,37 @@ void Animator::ApplyValue(const Key& key, const glm::vec3& value, float weight) 
     }
 }
 
+void Animator::SampleHeld(const std::vector<HeldValue>& held, float weight, Pose& pose) {
+    if (weight <= 0.f) return;
+    for (const HeldValue& h : held) {
+        Transform* target = h.target.Get();
+        if (!target) continue;
+        Sum& s = pose[Key{target, h.property}];
+        s.value += h.value * (h.weight * weight);
+        s.weight += h.weight * weight;
+    }
+}
+
+// What the layer shows at its current times and fade weight, before it is laid over the others.
+void Animator::SampleLayer(size_t l, Pose& pose) {
+    const AnimatorLayer& layer = Controller()->layers[l];
+    const LayerRun& run = runs[l];
+    const float f = CurrentStateWeight(static_cast<int>(l));
+    SampleState(layer, run.state, run.time, f, pose);
+    if (run.previous >= 0) SampleState(layer, run.previous, run.previousTime, 1.f - f, pose);
+    SampleHeld(run.held, 1.f - f, pose);
+}
+
+void Animator::HoldShownPose(size_t l) {
+    scratch.clear();
+    SampleLayer(l, scratch);
+    LayerRun& run = runs[l];
+    run.EndFade();
+    for (const auto& [key, sum] : scratch)
+        if (sum.weight > 0.f)
+            run.held.push_back({Ref<Transform>(key.target), key.property, sum.value / sum.weight, std::min(1.f, sum.weight)});
+}
+
 void Animator::Evaluate(float dt) {
     const AnimatorController* c = Controller();
     if (!c) return;
@@ -279,15 +316,13 @@ void Animator::Evaluate(float dt) {
         const AnimatorLayer& layer = c->layers[l];
         LayerRun& run = runs[l];
         run.time = Advance(layer, run.state, run.time, dt);
-        if (run.previous >= 0) {
+        if (run.Fading()) {
             run.previousTime = Advance(layer, run.previous, run.previousTime, dt);
             run.fadeElapsed += dt;
-            if (run.fadeElapsed >= run.fade) run.previous = -1;
+            if (run.fadeElapsed >= run.fade) run.EndFade();
         }
-        const float f = CurrentStateWeight(static_cast<int>(l));
         scratch.clear();
-        SampleState(layer, run.state, run.time, f, scratch);
-        if (run.previous >= 0) SampleState(layer, run.previous, run.previousTime, 1.f - f, scratch);
+        SampleLayer(l, scratch);
         const float layerWeight = l == 0 ? 1.f : layer.weight;
         for (const auto& [key, sum] : scratch) {
             if (sum.weight <= 0.f) continue;

@@ -19,7 +19,8 @@ struct AnimatorStateInfo {
 };
 
 // Plays an AnimatorController on the objects below it. Every layer plays one state, cross-fading
-// in fixed time from the previous one; each layer is laid over the ones below by its weight and by
+// in fixed time from the previous one; a fade that interrupts another fade starts from the layer's
+// pose as it shows at that moment (held still while it fades out), so nothing jumps. Each layer is laid over the ones below by its weight and by
 // how much of a property its states actually animate, so a state with no clip (the action layer's
 // "Empty") lets the lower layers show through. Evaluated once per frame in the App's animation
 // phase, on scaled time (or unscaled, for interfaces that animate while the game is paused).
@@ -60,6 +61,14 @@ public:
     int liveListIndex = -1;
 
 private:
+    // One property of the pose a layer showed when a fade was interrupted: the value and how
+    // strongly the layer covered it.
+    struct HeldValue {
+        Ref<Transform> target;
+        AnimatedProperty property;
+        glm::vec3 value;
+        float weight;
+    };
     struct LayerRun {
         int state = -1;
         float time = 0.f;
@@ -67,6 +76,13 @@ private:
         float previousTime = 0.f;
         float fade = 0.f;
         float fadeElapsed = 0.f;
+        // The fade's source when it interrupted another fade (then `previous` is unused).
+        std::vector<HeldValue> held;
+        [[nodiscard]] bool Fading() const { return previous >= 0 || !held.empty(); }
+        void EndFade() {
+            previous = -1;
+            held.clear();
+        }
     };
     struct Key {
         Transform* target;
@@ -92,6 +108,9 @@ private:
     [[nodiscard]] float StateSpeed(const AnimatorState& s) const;
     void SampleState(const AnimatorLayer& layer, int state, float time, float weight, Pose& pose);
     void SampleClip(const AnimationClip& clip, float time, float weight, Pose& pose);
+    void SampleLayer(size_t layer, Pose& pose);
+    static void SampleHeld(const std::vector<HeldValue>& held, float weight, Pose& pose);
+    void HoldShownPose(size_t layer);
     Transform* Bind(const std::string& path);
     void ApplyValue(const Key& key, const glm::vec3& value, float weight);
     [[nodiscard]] int LayerOf(const std::string& state, int layer) const;

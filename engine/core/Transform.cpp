@@ -91,7 +91,7 @@ void Transform::SetAsLastSibling() { World::Current().SetSiblingIndex(*this, 1 <
 
 glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRot); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRot = Euler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Euler(degrees)); }
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.f), localPos) * glm::mat4_cast(localRot) *
@@ -122,12 +122,11 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPos = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    SetLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    localRot = parentTransform ? glm::normalize(glm::inverse(parentTransform->rotation()) * world)
-                               : glm::normalize(world);
+    SetLocalRotation(parentTransform ? glm::inverse(parentTransform->rotation()) * world : world);
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
@@ -148,7 +147,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace) {
     if (inWorldSpace)
         SetRotation(q * rotation());
     else
-        localRot = glm::normalize(localRot * q);
+        SetLocalRotation(localRot * q);
 }
 
 void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {

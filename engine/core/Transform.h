@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,9 +34,9 @@ public:
     [[nodiscard]] glm::quat localRotation() const { return localRot; }
     [[nodiscard]] glm::vec3 localScale() const { return localScl; }
     [[nodiscard]] glm::vec3 localEulerAngles() const;
-    void SetLocalPosition(const glm::vec3& p) { localPos = p; }
-    void SetLocalRotation(const glm::quat& q) { localRot = glm::normalize(q); }
-    void SetLocalScale(const glm::vec3& s) { localScl = s; }
+    void SetLocalPosition(const glm::vec3& p) { localPos = p, ++changes; }
+    void SetLocalRotation(const glm::quat& q) { localRot = glm::normalize(q), ++changes; }
+    void SetLocalScale(const glm::vec3& s) { localScl = s, ++changes; }
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     [[nodiscard]] glm::vec3 position() const;
@@ -65,6 +66,11 @@ public:
     void Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace = false);
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
+    // Grows whenever the local pose or the parent is set (even to the same value). A world pose
+    // has not changed while the counts all along its parent chain have not: who caches something
+    // placed by a transform compares counts instead of recomputing it.
+    [[nodiscard]] uint32_t changeCount() const { return changes; }
+
     // The Euler convention above (Z, then X, then Y, in degrees), usable anywhere.
     [[nodiscard]] static glm::quat Euler(const glm::vec3& degrees);
     [[nodiscard]] static glm::vec3 ToEuler(const glm::quat& q);
@@ -78,6 +84,7 @@ private:
     glm::vec3 localPos{0.f};
     glm::quat localRot{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScl{1.f};
+    uint32_t changes = 0;
 };
 
 }  // namespace eng

@@ -217,6 +217,7 @@ void World::Reparent(Transform& child, Transform* newParent, bool worldPositionS
     Scene* previousScene = go.scene();
     RemoveFromSiblings(child);
     child.parentTransform = newParent;
+    ++child.changes;
     if (newParent) {
         newParent->children.push_back(&child);
         go.rootScene = nullptr;
@@ -228,9 +229,9 @@ void World::Reparent(Transform& child, Transform* newParent, bool worldPositionS
         child.SetPosition(worldPos);
         child.SetRotation(worldRot);
         const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.f);
-        child.localScl = glm::vec3(parentScale.x != 0.f ? worldScale.x / parentScale.x : 0.f,
+        child.SetLocalScale(glm::vec3(parentScale.x != 0.f ? worldScale.x / parentScale.x : 0.f,
                                    parentScale.y != 0.f ? worldScale.y / parentScale.y : 0.f,
-                                   parentScale.z != 0.f ? worldScale.z / parentScale.z : 0.f);
+                                   parentScale.z != 0.f ? worldScale.z / parentScale.z : 0.f));
     }
     if (go.inBuild || go.isTemplate) return;
     const bool parentActive = newParent ? newParent->gameObject().activeInHierarchyFlag : go.rootScene != nullptr;

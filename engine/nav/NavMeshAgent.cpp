@@ -15,6 +15,12 @@ namespace {
 constexpr float kMovedEpsilon = 1e-3f;
 // With auto braking the agent still creeps at this speed so it always reaches its stop.
 constexpr float kCrawlSpeed = 0.1f;
+// Closer than this to a corner counts as standing on it.
+constexpr float kOnCorner = 1e-3f;
+// Longest single slide over the mesh: short enough that its search always reaches the end.
+constexpr float kSlideLength = 1.f;
+// A frame's walk is at most this many slides (64 m), however long the frame.
+constexpr int kMaxSlidesPerStep = 64;
 
 }  // namespace
 
@@ -168,19 +174,25 @@ float NavMeshAgent::TargetSpeed(float remaining) const {
 }
 
 // Walks `distance` metres along the corners, one straight segment at a time so that no step cuts
-// across a corner into a wall.
+// across a corner into a wall. A slide over the mesh searches only the polygons near its start: sent
+// far, it stops short, wherever on that patch lies nearest the target, which can be off the line.
+// So the walk slides in short pieces, counts what each one covered and goes on from where it ended;
+// a corner counts as passed once the agent stands on it, or can get no nearer.
 void NavMeshAgent::WalkAlong(float distance) {
     NavMeshWorld& world = NavMeshWorld::Current();
-    while (distance > 1e-6f && nextCorner < pathData.corners.size()) {
+    for (int slide = 0; slide < kMaxSlidesPerStep && distance > 1e-6f && nextCorner < pathData.corners.size();
+         ++slide) {
         const glm::vec3 corner = pathData.corners[nextCorner];
-        const float toCorner = glm::distance(location.point, corner);
-        if (toCorner > distance) {
-            const glm::vec3 step = location.point + (corner - location.point) * (distance / toCorner);
-            location = world.MoveAlong(location, step, areaMask);
-            return;
-        }
-        location = world.MoveAlong(location, corner, areaMask);
-        distance -= toCorner;
+        const glm::vec3 from = location.point;
+        const float toCorner = glm::distance(from, corner);
+        const float piece = std::min({distance, toCorner, kSlideLength});
+        if (toCorner > kOnCorner) location = world.MoveAlong(location, from + (corner - from) * (piece / toCorner), areaMask);
+        const float covered = glm::distance(from, location.point);
+        distance -= covered;
+        const bool onCorner = glm::distance(location.point, corner) <= kOnCorner;
+        if (!onCorner && covered > 1e-5f) continue;
+        if (!onCorner && toCorner > distance) return;  // blocked: tried again next frame
+        // On the corner, or blocked short of it: the next leg leads on from here.
         if (nextCorner + 1 >= pathData.corners.size()) return;
         ++nextCorner;
     }

@@ -36,6 +36,7 @@ struct ShapeKey {
 
 struct ColliderEntry {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's own, for as long as the collider lives
     Ref<Collider> ref;
     uint64_t serial = 0;
     Collider::Shape shape = Collider::Shape::Box;
@@ -52,6 +53,13 @@ struct ColliderEntry {
     BodyEntry* body = nullptr;      // the body this solid collider is a part of
     ColliderGeometry geometry;      // world placement at the last sync
     bool synced = false;
+    // The transform chain's stamp (see PoseStamp) when key.scale was read, and when geometry and
+    // worldBounds were placed, with the local centre they were placed from: while these match,
+    // nothing the placement is made of has changed and it is not recomputed.
+    uint64_t keyStamp = 0;
+    glm::vec3 keyCenter{0.f};  // the local centre read along with the key
+    uint64_t syncStamp = 0;
+    glm::vec3 syncedCenter{0.f};
     Bounds worldBounds;
 };
 
@@ -123,12 +131,15 @@ struct PhysicsScene {
     OverlapFilter filter{layerMatrix};
     std::vector<std::unique_ptr<ColliderEntry>> colliders;  // registration order
     std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
+    // The colliders on a body, as of the last structure refresh (the only ones a step moves).
+    std::vector<ColliderEntry*> movers;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
     std::vector<std::unique_ptr<JointEntry>> joints;
     TriggerTracker triggers;
     Bounds worldBounds = Bounds::Empty();
     uint64_t nextSerial = 1;
+    uint64_t placements = 0;  // collider placements worked out from transforms, ever
     bool structureDirty = true;
 };
 

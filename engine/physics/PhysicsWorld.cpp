@@ -100,6 +100,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (scene->colliderIndex.count(&collider)) return;
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = &collider;
+    entry->transform = &collider.transform();
+    entry->shape = collider.shape();
     entry->ref = Ref<Collider>(collider);
     entry->serial = scene->nextSerial++;
     collider.serial = entry->serial;
@@ -120,6 +122,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     }
     const uint64_t serial = e->serial;
     scene->colliderIndex.erase(it);
+    std::erase(scene->movers, e);
     std::erase_if(scene->colliders, [e](const auto& p) { return p.get() == e; });
     scene->structureDirty = true;
     // Last: the exits may run game code that changes the world again.
@@ -179,6 +182,8 @@ void PhysicsWorld::Step(float dt) {
     SyncColliders(true);
     scene->triggers.Update(*scene);
 }
+
+uint64_t PhysicsWorld::placementsComputed() const { return scene->placements; }
 
 void PhysicsWorld::SyncTransforms() {
     RefreshStructure();

@@ -13,6 +13,7 @@ class Collider;
 class Rigidbody;
 class HingeJoint;
 struct PhysicsScene;
+struct ColliderEntry;
 
 // The Bullet-backed simulation of one App. It comes into being with the first collider, body or
 // joint enabled under the current App, steps once per fixed step (FramePhase::PhysicsStep) and is
@@ -51,6 +52,10 @@ public:
 
     void IgnoreLayerCollision(int a, int b, bool ignore);
     [[nodiscard]] bool LayersCollide(int a, int b) const;
+    // How many times a collider's world placement has been worked out from its transform: a step
+    // recomputes only colliders whose transform chain, centre or shape changed, so a step in which
+    // nothing moved adds none.
+    [[nodiscard]] uint64_t placementsComputed() const;
     [[nodiscard]] glm::vec3 gravity() const;
     void SetGravity(const glm::vec3& g);
 
@@ -58,8 +63,10 @@ private:
     void RefreshStructure();
     void RefreshJoints();
     // Copies collider placements in; movingOnly skips colliders without a body (they cannot have
-    // moved during a step).
+    // moved during a step). A full sync runs right after RefreshStructure and reuses its stamps.
     void SyncColliders(bool movingOnly = false);
+    // Works out the collider's world placement and moves its Bullet object to it.
+    void PlaceCollider(ColliderEntry& entry);
     void SyncBodiesIn();
     void DriveBodies(float dt);
     void ApplyJointSprings();

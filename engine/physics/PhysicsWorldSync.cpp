@@ -21,6 +21,34 @@ bool SamePose(const glm::vec3& a, const glm::quat& qa, const glm::vec3& b, const
     return glm::dot(d, d) < 1e-12f && std::fabs(glm::dot(qa, qb)) > 1.f - 1e-7f;
 }
 
+// Folds a transform's parent chain and each link's change count into one number: equal stamps
+// mean the same world placement, found without any matrix work.
+uint64_t PoseStamp(const Transform& t) {
+    uint64_t h = 1469598103934665603ull;
+    for (const Transform* link = &t; link; link = link->parent()) {
+        h = (h ^ reinterpret_cast<uintptr_t>(link)) * 1099511628211ull;
+        h = (h ^ link->changeCount()) * 1099511628211ull;
+    }
+    return h;
+}
+
+// Whether the collider's world placement must be worked out again from its transform chain's
+// `stamp`; notes what it will be made from.
+bool NeedsPlacing(PhysicsScene& s, ColliderEntry& e, uint64_t stamp, const glm::vec3& center) {
+    if (e.synced && stamp == e.syncStamp && center == e.syncedCenter) return false;
+    e.syncStamp = stamp;
+    e.syncedCenter = center;
+    ++s.placements;
+    return true;
+}
+
+// The colliders a step can move (those on a body), which are all the sync after a step looks at.
+void ListMovers(PhysicsScene& s) {
+    s.movers.clear();
+    for (auto& e : s.colliders)
+        if (e->attached && e->shapeObject) s.movers.push_back(e.get());
+}
+
 btTransform PoseOf(const ColliderGeometry& g) { return ToBt(g.center, g.rotation); }
 
 btTransform BodyPose(const Rigidbody& rb) { return ToBt(rb.transform().position(), rb.transform().rotation()); }
@@ -112,9 +140,15 @@ void RebuildBody(PhysicsScene& scene, BodyEntry& b) {
 
 void PhysicsWorld::RefreshStructure() {
     PhysicsScene& s = *scene;
+    bool rebuilt = s.structureDirty;
     for (auto& owned : s.colliders) {
         ColliderEntry& e = *owned;
-        const ShapeKey key = ShapeBuilder::KeyOf(*e.collider);
+        // Scale is the costly part of the key: read it again only when the transform chain changed.
+        const uint64_t stamp = PoseStamp(*e.transform);
+        const bool sameChain = e.built && stamp == e.keyStamp;
+        e.keyStamp = stamp;
+        e.keyCenter = ShapeBuilder::LocalCenter(e);
+        const ShapeKey key = ShapeBuilder::KeyOf(e, sameChain ? e.key.scale : e.transform->lossyScale());
         const bool reshape = !e.built || !(key == e.key);
         if (!s.structureDirty && !reshape) continue;
         Rigidbody* attached = e.collider->attachedRigidbody();
@@ -123,6 +157,7 @@ void PhysicsWorld::RefreshStructure() {
         BodyEntry* desired = (!e.collider->isTrigger && e.attached) ? bodyIt->second : nullptr;
         const bool placed = desired ? e.body == desired : (e.object != nullptr || !e.shapeObject);
         if (placed && !reshape) continue;
+        rebuilt = true;
         if (e.body) {
             std::erase(e.body->parts, &e);
             s.ReleaseBody(*e.body);
@@ -151,6 +186,7 @@ void PhysicsWorld::RefreshStructure() {
         if (b->dirty) RebuildBody(s, *b);
     }
     s.structureDirty = false;
+    if (rebuilt) ListMovers(s);
     RefreshJoints();
 }
 
@@ -193,32 +229,45 @@ void PhysicsWorld::RefreshJoints() {
 
 void PhysicsWorld::SyncColliders(bool movingOnly) {
     PhysicsScene& s = *scene;
-    if (!movingOnly) s.worldBounds = Bounds::Empty();
+    if (movingOnly) {
+        for (ColliderEntry* e : s.movers)
+            if (NeedsPlacing(s, *e, PoseStamp(*e->transform), ShapeBuilder::LocalCenter(*e))) PlaceCollider(*e);
+        return;
+    }
+    s.worldBounds = Bounds::Empty();
     for (auto& owned : s.colliders) {
         ColliderEntry& e = *owned;
-        if (!e.shapeObject || (movingOnly && !e.attached)) continue;
-        const ColliderGeometry g = e.collider->WorldGeometry();
-        const bool moved = !SamePose(g.center, g.rotation, e.geometry.center, e.geometry.rotation) || !e.synced;
-        e.geometry = g;
-        e.synced = true;
-        if (moved || !movingOnly)
-            e.worldBounds = e.shape == Collider::Shape::Mesh ? e.collider->bounds()
-                                                             : Collider::GeometryBounds(e.shape, g);
-        s.worldBounds.Encapsulate(e.worldBounds);
-        if (!moved) continue;
-        const btTransform pose = PoseOf(g);
-        if (e.object) {
-            e.object->setWorldTransform(pose);
-            s.world.updateSingleAabb(e.object.get());
-        } else if (e.body && e.body->compound && &e.collider->gameObject() != &e.body->rb->gameObject()) {
-            // A collider on a child of the body may move against it (animation): follow it.
-            const auto& parts = e.body->parts;
-            const int index = static_cast<int>(std::find(parts.begin(), parts.end(), &e) - parts.begin());
-            const btTransform rel = BodyPose(*e.body->rb).inverse() * pose;
-            if (index < e.body->compound->getNumChildShapes() &&
-                !SameTransform(rel, e.body->compound->getChildTransform(index)))
-                e.body->compound->updateChildTransform(index, rel, true);
-        }
+        if (!e.shapeObject) continue;
+        // The structure refresh has just read every collider's stamp and centre: this pass need not
+        // touch the colliders themselves unless one must be placed again.
+        if (NeedsPlacing(s, e, e.keyStamp, e.keyCenter))
+            PlaceCollider(e);
+        else
+            s.worldBounds.Encapsulate(e.worldBounds);
+    }
+}
+
+void PhysicsWorld::PlaceCollider(ColliderEntry& e) {
+    PhysicsScene& s = *scene;
+    const ColliderGeometry g = e.collider->WorldGeometry();
+    const bool moved = !SamePose(g.center, g.rotation, e.geometry.center, e.geometry.rotation) || !e.synced;
+    e.geometry = g;
+    e.synced = true;
+    e.worldBounds = e.shape == Collider::Shape::Mesh ? e.collider->bounds() : Collider::GeometryBounds(e.shape, g);
+    s.worldBounds.Encapsulate(e.worldBounds);
+    if (!moved) return;
+    const btTransform pose = PoseOf(g);
+    if (e.object) {
+        e.object->setWorldTransform(pose);
+        s.world.updateSingleAabb(e.object.get());
+    } else if (e.body && e.body->compound && &e.collider->gameObject() != &e.body->rb->gameObject()) {
+        // A collider on a child of the body may move against it (animation): follow it.
+        const auto& parts = e.body->parts;
+        const int index = static_cast<int>(std::find(parts.begin(), parts.end(), &e) - parts.begin());
+        const btTransform rel = BodyPose(*e.body->rb).inverse() * pose;
+        if (index < e.body->compound->getNumChildShapes() &&
+            !SameTransform(rel, e.body->compound->getChildTransform(index)))
+            e.body->compound->updateChildTransform(index, rel, true);
     }
 }
 

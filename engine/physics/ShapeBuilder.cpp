@@ -46,10 +46,22 @@ std::unique_ptr<btCollisionShape> ConvexFor(const Collider& c, const ColliderGeo
 
 }  // namespace
 
-ShapeKey ShapeBuilder::KeyOf(const Collider& collider) {
+glm::vec3 ShapeBuilder::LocalCenter(const ColliderEntry& entry) {
+    const Collider& c = *entry.collider;
+    switch (entry.shape) {
+        case Collider::Shape::Box: return static_cast<const BoxCollider&>(c).center;
+        case Collider::Shape::Sphere: return static_cast<const SphereCollider&>(c).center;
+        case Collider::Shape::Capsule: return static_cast<const CapsuleCollider&>(c).center;
+        case Collider::Shape::Mesh: break;
+    }
+    return glm::vec3(0.f);
+}
+
+ShapeKey ShapeBuilder::KeyOf(const ColliderEntry& entry, const glm::vec3& lossyScale) {
+    const Collider& collider = *entry.collider;
     ShapeKey key;
-    key.scale = collider.transform().lossyScale();
-    switch (collider.shape()) {
+    key.scale = lossyScale;
+    switch (entry.shape) {
         case Collider::Shape::Box: key.dims = glm::vec4(static_cast<const BoxCollider&>(collider).size, 0.f); break;
         case Collider::Shape::Sphere: key.dims.x = static_cast<const SphereCollider&>(collider).radius; break;
         case Collider::Shape::Capsule: {

@@ -11,6 +11,7 @@
 namespace eng {
 
 Window::~Window() {
+    fences.reset();
     if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     if (window) SDL_DestroyWindow(window);
     // The GL library loaded in Open stays loaded until exit: unloading it makes the driver's own
@@ -58,6 +59,7 @@ bool Window::Open(const Options& options) {
         return false;
     }
     SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
+    fences = std::make_unique<FrameFences>();
     // Offscreen swaps never wait for a display, whatever the swap interval says.
     const bool offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     vsyncOn = options.vsync && !offscreen && SDL_GL_SetSwapInterval(1) == 0;
@@ -78,7 +80,10 @@ void Window::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(window);
+    if (fences) fences->EndFrame();
+}
 
 void Window::Resize(int newWidth, int newHeight) { SDL_SetWindowSize(window, newWidth, newHeight); }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "engine/render/FrameFences.h"
 #include "engine/render/GlProgram.h"
 
 struct SDL_Window;
@@ -11,7 +13,8 @@ namespace eng {
 // The game's one window and its GL context. On a desktop it is a resizable SDL window; with
 // SDL_VIDEODRIVER=offscreen it is a pbuffer through EGL that needs no display server (CI
 // screenshots). The drawable size is reported to Screen at creation and on every resize, so
-// portrait and landscape follow the window's shape.
+// portrait and landscape follow the window's shape. Every swap is fenced: at most two frames are
+// ever in flight, paced by a display or not, so an offscreen run's memory stays flat.
 class Window {
 public:
     struct Options {
@@ -31,6 +34,7 @@ public:
     [[nodiscard]] bool isOpen() const { return window != nullptr; }
     // Window events that change the drawable (resize); other events are the caller's.
     void HandleEvent(const SDL_Event& event);
+    // Presents the frame, then waits while more than two frames are unfinished.
     void Swap();
     // Asks for a new size; the drawable (and Screen) follow when the resize event arrives.
     void Resize(int newWidth, int newHeight);
@@ -40,6 +44,8 @@ public:
     [[nodiscard]] GlslDialect dialect() const { return glsl; }
     // Whether buffer swaps wait for the display; otherwise the caller paces frames itself.
     [[nodiscard]] bool hasVsync() const { return vsyncOn; }
+    // The frames in flight; none before Open.
+    [[nodiscard]] const FrameFences* frameFences() const { return fences.get(); }
 
 private:
     bool CreateContext(bool gles);
@@ -47,6 +53,7 @@ private:
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    std::unique_ptr<FrameFences> fences;  // made and released inside the context
     int width = 0;
     int height = 0;
     GlslDialect glsl = GlslDialect::Core330;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "game/data/GameAssetsManager.h"
 #include "game/enemies/AIConeDetection.h"
@@ -15,7 +16,10 @@
 
 namespace game {
 void BaseBotAnimation::SetMaxViewRange(float range) {
+    // Stored as given (the anger rules may take it below zero), but said once as it goes blind.
+    const bool blinded = maxViewRange > 0.f && !(range > 0.f);
     maxViewRange = std::min(range, kMaxViewRange);
+    if (blinded) eng::Log::Warning("'{}' now has a sight range of {}: it sees nothing", name(), maxViewRange);
     if (AIConeDetection* cone = coneVisual.Get()) cone->m_fConeLenght = maxViewRange;
 }
 
@@ -108,7 +112,8 @@ bool BaseBotAnimation::IsReachDestination() {
 }
 
 bool BaseBotAnimation::SeesAlongLine(const glm::vec3& point, const eng::Collider* wanted, eng::LayerMask mask) const {
-    if (!wanted) return false;
+    // A range that is not positive sees nothing; casting it would only warn on every test.
+    if (!wanted || !(maxViewRange > 0.f)) return false;
     const eng::Transform& eye = tr_Eye ? *tr_Eye.Get() : transform();
     const glm::vec3 origin = eye.position();
     const glm::vec3 delta = point - origin;

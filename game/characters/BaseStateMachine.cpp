@@ -192,7 +192,8 @@ eng::Routine BaseStateMachine::MainState(State mainState) {
 bool BaseStateMachine::TakeNextTask() {
     if (taskQueue.empty()) {
         // A finished one-shot task must not linger as current: a later Run would start it again.
-        curTask = nullptr;
+        // Stop then no longer sees it, so it is released here.
+        if (const TaskPtr last = std::exchange(curTask, nullptr)) last->DestroyTask();
         return false;
     }
     curTask = std::move(taskQueue.front());

@@ -39,6 +39,11 @@ void AIConeDetection::InitAIConeDetection() {
         eng::Log::Warning("AIConeDetection on '{}' has precision {}; drawing 1 sector", gameObject().name(), sectors);
         sectors = 1;
     }
+    // A negative authored length would fan out behind the watcher; its owner may lengthen it later.
+    if (!(m_fConeLenght >= 0.f)) {
+        eng::Log::Warning("AIConeDetection on '{}' has length {}; using 0", gameObject().name(), m_fConeLenght);
+        m_fConeLenght = 0.f;
+    }
     m_iVertMax = 2 * sectors + 2;
     m_iTrianglesMax = 2 * sectors;
     m_vertices.assign(static_cast<size_t>(m_iVertMax), glm::vec3(0.f));
@@ -76,8 +81,10 @@ glm::vec3 AIConeDetection::RayDirection(const glm::vec3& f, float angle) const {
 
 float AIConeDetection::CutLength(const glm::vec3& p, const glm::vec3& d) const {
     float length = m_fConeLenght;
-    // Nothing can be closer than a length that is not positive, and a collapsed ray sees nothing.
-    if (!(length > 0.f) || d == glm::vec3(0.f)) return length;
+    // Nothing can be closer than a length that is not positive (drawn as none, never backwards),
+    // and a collapsed ray sees nothing.
+    if (!(length > 0.f)) return 0.f;
+    if (d == glm::vec3(0.f)) return length;
     eng::RaycastHit hit;
     if (m_bIs2D && eng::Physics::Raycast(glm::vec3(p.x, p.y, 0.f), glm::vec3(d.x, d.y, 0.f), hit, length,
                                          m_MaskLayerToIgnore))

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -79,6 +81,43 @@ TEST_F(AnimatorTest, FixedTimeCrossFadeWeightsAndBackToEmpty) {
     EXPECT_NEAR(ArmX(), 50.f, 1e-3f);  // half way back to the locomotion pose
     animator->Evaluate(0.25f);
     EXPECT_NEAR(ArmX(), 0.f, 1e-3f);
+}
+
+// A fade cut short by another starts from the pose on screen: the arm never moves faster than one
+// full fade per fade time (100 units per 0.25 s), however often the target changes.
+TEST_F(AnimatorTest, InterruptedCrossFadeStartsFromTheShownPose) {
+    animator->Evaluate(0.1f);
+    struct Cut {
+        float after;  // seconds of the running fade before the next one starts
+        const char* state;
+    };
+    float x = ArmX();
+    for (const Cut& c : {Cut{0.1f, "Use"}, Cut{0.05f, "Empty"}, Cut{0.1f, "Use"}, Cut{0.02f, "Empty"}, Cut{0.6f, "Use"}}) {
+        animator->CrossFadeInFixedTime(c.state, 0.25f, 1);
+        EXPECT_TRUE(animator->IsInTransition(1)) << c.state;
+        for (float t = 0.f; t < c.after - 1e-4f; t += 0.01f) {
+            animator->Evaluate(0.01f);
+            EXPECT_LE(std::abs(ArmX() - x), 4.f + 1e-3f) << c.state << " at " << t;
+            x = ArmX();
+        }
+    }
+    EXPECT_NEAR(ArmX(), 100.f, 1e-3f);
+    EXPECT_FALSE(animator->IsInTransition(1));
+}
+
+// Stopping an action half-way fades back from where the arm is, not from the action's full pose.
+TEST_F(AnimatorTest, StopDuringAFadeFadesBackFromHalfWay) {
+    animator->Evaluate(0.1f);
+    animator->CrossFadeInFixedTime("Use", 0.25f, 1);
+    animator->Evaluate(0.125f);
+    ASSERT_NEAR(ArmX(), 50.f, 1e-3f);
+    animator->CrossFadeInFixedTime("Empty", 0.5f, 1);
+    animator->Evaluate(0.25f);
+    EXPECT_NEAR(ArmX(), 25.f, 1e-3f);
+    EXPECT_NEAR(animator->CurrentStateWeight(1), 0.5f, 1e-4f);
+    animator->Evaluate(0.25f);
+    EXPECT_NEAR(ArmX(), 0.f, 1e-3f);
+    EXPECT_FALSE(animator->IsInTransition(1));
 }
 
 TEST_F(AnimatorTest, OverrideByPlaceholderNameChangesTheClipAndItsLength) {

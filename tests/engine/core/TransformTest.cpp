@@ -2,6 +2,9 @@
 
 #include <glm/gtx/string_cast.hpp>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 
@@ -80,4 +83,36 @@ TEST_F(TransformTest, FindObjectOfTypeSearchesInactiveOnlyWhenAsked) {
     EXPECT_EQ(eng::FindObjectOfType<Marker>(true), &marker);
     root.SetActive(true);
     EXPECT_EQ(eng::FindObjectOfType<Marker>(), &marker);
+}
+
+// Caches of world placements (the physics world's) trust the change count: every way of moving a
+// transform or changing its parent must raise it.
+TEST_F(TransformTest, EveryPoseOrParentChangeRaisesTheChangeCount) {
+    eng::Transform& other = world().CreateGameObject("Other").transform();
+    struct Case {
+        const char* name;
+        std::function<void(eng::Transform&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"local position", [](eng::Transform& t) { t.SetLocalPosition({1, 2, 3}); }},
+        {"local rotation", [](eng::Transform& t) { t.SetLocalRotation(eng::Transform::Euler({0, 30, 0})); }},
+        {"local euler angles", [](eng::Transform& t) { t.SetLocalEulerAngles({10, 0, 0}); }},
+        {"local scale", [](eng::Transform& t) { t.SetLocalScale({2, 2, 2}); }},
+        {"world position", [](eng::Transform& t) { t.SetPosition({4, 0, 0}); }},
+        {"world rotation", [](eng::Transform& t) { t.SetRotation(eng::Transform::Euler({0, 90, 0})); }},
+        {"position and rotation", [](eng::Transform& t) { t.SetPositionAndRotation({1, 0, 0}, glm::quat(1, 0, 0, 0)); }},
+        {"translate", [](eng::Transform& t) { t.Translate({0, 1, 0}); }},
+        {"rotate locally", [](eng::Transform& t) { t.Rotate({0, 10, 0}); }},
+        {"rotate in world space", [](eng::Transform& t) { t.Rotate({0, 10, 0}, true); }},
+        {"look at", [](eng::Transform& t) { t.LookAt({5, 0, 5}); }},
+        {"forward", [](eng::Transform& t) { t.SetForward({1, 0, 0}); }},
+        {"new parent, world pose kept", [&other](eng::Transform& t) { t.SetParent(&other, true); }},
+        {"new parent, local pose kept", [&other](eng::Transform& t) { t.SetParent(&other, false); }},
+    };
+    for (const Case& c : cases) {
+        eng::Transform& t = world().CreateGameObject(c.name).transform();
+        const uint32_t before = t.changeCount();
+        c.change(t);
+        EXPECT_GT(t.changeCount(), before) << c.name;
+    }
 }

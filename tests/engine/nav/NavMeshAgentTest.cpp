@@ -270,3 +270,57 @@ TEST_F(NavMeshAgentTest, NonsenseSettingsNeverPoisonThePose) {
     EXPECT_TRUE(std::isfinite(agent.transform().eulerAngles().y));
     EXPECT_LT(Horizontal(p, {-3, 0, 3}), 1e-4f) << "no speed, no movement";
 }
+
+namespace {
+
+// Shortest horizontal distance from `p` to the polyline through `corners`.
+float OffRoute(const glm::vec3& p, const std::vector<glm::vec3>& corners) {
+    float best = INFINITY;
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const glm::vec2 a(corners[i - 1].x, corners[i - 1].z), b(corners[i].x, corners[i].z), q(p.x, p.z);
+        const float t = glm::clamp(glm::dot(q - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-9f), 0.f, 1.f);
+        best = std::min(best, glm::distance(q, a + (b - a) * t));
+    }
+    return best;
+}
+
+// An L of two corridors away from the room: 28 m east, then 14 m north. Posts along both sides of
+// the long corridor cut its floor into many small polygons, more than one slide over the mesh
+// searches through.
+std::shared_ptr<const eng::NavMeshData> BakePostedCorridor() {
+    std::vector<eng::NavMeshBuildSource> sources{WalledRoom::Floor({100.f, 0.f, 0.f}, 30.f, 3.f),
+                                                 WalledRoom::Floor({113.5f, 0.f, 8.f}, 3.f, 13.f)};
+    for (float x = 86.f; x < 112.f; x += 0.7f)
+        for (const float z : {-1.2f, 1.2f})
+            sources.push_back(eng::NavMeshBuildSource::Box({x, 0.5f, z}, {0.15f, 1.f, 0.15f}, NavMesh::NotWalkableArea));
+    return eng::NavMeshBuilder::Build(WalledRoom::Settings(), sources, "posted corridor");
+}
+
+}  // namespace
+
+// A fast agent on long frames walks legs far longer than one slide reaches: it must keep to the
+// route, turning at the bend rather than cutting from wherever a slide stopped.
+TEST_F(NavMeshAgentTest, LongStepsOverLongLegsStayOnTheRoute) {
+    const auto corridor = BakePostedCorridor();
+    ASSERT_TRUE(corridor);
+    ASSERT_TRUE(NavMesh::AddNavMeshData(corridor).valid());
+    NavMeshAgent& agent = MakeAgent({86.f, 0.f, 0.f});
+    agent.speed = 30.f;
+    agent.acceleration = 1000.f;
+    const glm::vec3 goal(113.5f, 0.f, 13.5f);
+    ASSERT_TRUE(agent.SetDestination(goal));
+    const std::vector<glm::vec3> route = agent.path().corners;
+    const float planned = agent.remainingDistance();
+    ASSERT_GT(planned, 38.f);
+    constexpr float kLongFrame = 0.25f;
+    int frames = 0;
+    for (; frames < 40 && Horizontal(agent.transform().position(), goal) > 0.02f; ++frames) {
+        const float before = agent.remainingDistance();
+        Step(1, kLongFrame);
+        EXPECT_LT(OffRoute(agent.transform().position(), route), 0.05f) << "frame " << frames;
+        EXPECT_LE(agent.remainingDistance(), before + 1e-3f) << "frame " << frames;
+    }
+    EXPECT_LT(Horizontal(agent.transform().position(), goal), 0.02f);
+    // At 7.5 m a frame the walk takes six frames, a few more while braking at the end.
+    EXPECT_LE(frames, static_cast<int>(planned / (agent.speed * kLongFrame)) + 4);
+}

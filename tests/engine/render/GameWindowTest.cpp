@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <string_view>
 
 #include <SDL.h>
@@ -155,4 +157,43 @@ TEST_F(GameWindowTest, MergedDrawingLooksLikeDrawingPieceByPiece) {
     pieces[4]->material().SetColor(glm::vec4(1.f, 0.9f, 0.1f, 1.f));
     const auto changed = shot(true);
     expectSame(shot(false), changed, "the frame after a move and a recolour");
+}
+
+// The game never runs more than two frames ahead of the GPU, paced by a display or not: after each
+// frame, a fence the test placed three frames earlier has passed, since the window waited for the
+// frame after it. Without the limit an offscreen run queues frames (and their memory) unbounded.
+TEST_F(GameWindowTest, AtMostTwoFramesAreInFlight) {
+    eng::GameWindow window(app());
+    ASSERT_TRUE(window.Open(eng::Window::Options{"test", 1280, 720, false}));
+    ASSERT_NE(window.window().frameFences(), nullptr);
+    EXPECT_EQ(window.window().frameFences()->limit(), 2);
+    // Forty see-through sheets filling the view: far more drawing for the GPU than work for the CPU,
+    // so an unlimited CPU runs ahead.
+    eng::Camera& cam = world().CreateGameObject("Camera").AddComponent<eng::Camera>();
+    cam.transform().SetPosition(glm::vec3(0.f));
+    for (int i = 0; i < 40; ++i) {
+        eng::GameObject& go = world().CreateGameObject("Sheet");
+        go.AddComponent<eng::MeshFilter>().SetPrimitive(eng::PrimitiveType::Quad);
+        auto& r = go.AddComponent<eng::MeshRenderer>();
+        r.material().SetTransparent(true);
+        r.material().SetColor(glm::vec4(0.1f * float(i % 10), 0.4f, 0.8f, 0.05f));
+        go.transform().SetPosition(glm::vec3(0.f, 0.f, 2.f + 0.1f * float(i)));
+        go.transform().SetLocalScale(glm::vec3(20.f, 20.f, 1.f));
+    }
+    std::deque<GLsync> marks;
+    int unfinished = 0, mostInFlight = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        window.Frame(1.f / 60.f);
+        mostInFlight = std::max(mostInFlight, window.window().frameFences()->inFlight());
+        marks.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        if (marks.size() < 4) continue;
+        GLint status = 0;
+        glGetSynciv(marks.front(), GL_SYNC_STATUS, 1, nullptr, &status);
+        unfinished += status != GL_SIGNALED;
+        glDeleteSync(marks.front());
+        marks.pop_front();
+    }
+    for (GLsync mark : marks) glDeleteSync(mark);
+    EXPECT_EQ(unfinished, 0) << "frames three behind the CPU had not finished drawing";
+    EXPECT_LE(mostInFlight, 2);
 }

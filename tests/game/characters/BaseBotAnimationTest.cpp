@@ -155,6 +155,23 @@ TEST_F(BaseBotAnimationTest, ViewRangeIsCappedAtTenAndDrivesTheCone) {
     EXPECT_FLOAT_EQ(enemy.MaxViewRange(), 10.f) << "the enemy's sight is the base's";
 }
 
+// A range taken below zero sees nothing, says so once, and casts no ray that would warn per test.
+TEST_F(BaseBotAnimationTest, NegativeViewRangeSeesNothingWithOneWarning) {
+    Watcher& w = MakeWatcher();
+    game::BaseAnimation& target = Target(AtAngle(0.f, 3.f));
+    Frames(1);
+    log.Clear();
+    w.SetMaxViewRange(-2.f);
+    w.SetMaxViewRange(-1.f);
+    for (int i = 0; i < 5; ++i) w.DoUpdateCharacterDetection(&target, eng::LayerMask::Everything());
+    EXPECT_EQ(w.seen, 0);
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "sees nothing"));
+    w.SetMaxViewRange(4.f);
+    w.DoUpdateCharacterDetection(&target, eng::LayerMask::Everything());
+    EXPECT_EQ(w.seen, 1) << "sight comes back with a positive range";
+}
+
 TEST_F(BaseBotAnimationTest, InitLinksAndConfiguresTheConeAndMakesAHiddenTrail) {
     auto& gm = world().CreateGameObject("GameManager").AddComponent<game::GameManager>();
     gm.layerEnemyViewCone = 1 << kWallLayer;

@@ -51,13 +51,23 @@ const std::vector<Scenario> kLifecycle = {
      .expected = {"0 state StartTask", "0 A start", "0 A onTaskStart", "1 state DoingTask", "3 state DoneTask",
                   "3 A done", "4 state StartTask", "4 B start", "4 B onTaskStart"},
      .states = true},
-    // One-shot tasks are not put back: after B is done at 7 the queue is empty and the run ends.
+    // One-shot tasks are not put back: after B is done at 7 the queue is empty and the run ends;
+    // B, the last one, is released then.
     {.id = "OneShotTasksRunOnceThenTheRunEnds",
      .tasks = {{.name = "A", .loop = Once}, {.name = "B", .loop = Once}},
      .initial = {"A", "B"},
      .lastFrame = 14,
      .expected = {"0 A start", "0 A onTaskStart", "1 A body", "2 A end", "3 A done", "4 B start", "4 B onTaskStart",
-                  "5 B body", "6 B end", "7 B done"}},
+                  "5 B body", "6 B end", "7 B done", "7 B destroy"}},
+    // The last task is released once, when the queue runs out; a later Stop has nothing left to
+    // release, and a restart with a new queue runs the new task.
+    {.id = "TheLastTaskIsReleasedOnceWhenTheQueueRunsOut",
+     .tasks = {{.name = "A", .loop = Once}, {.name = "B", .loop = Once}},
+     .initial = {"A"},
+     .actions = {{5, StopMachine()}, {6, Both(InitWith({"B"}), RunMachine())}, {12, StopMachine()}},
+     .lastFrame = 14,
+     .expected = {"3 A done", "3 A destroy", "9 B done", "9 B destroy"},
+     .only = {"done", "destroy"}},
     // A is dropped after its run; B alone keeps coming back every four frames.
     {.id = "OneShotDroppedLoopingKept",
      .tasks = {{.name = "A", .loop = Once}, {.name = "B"}},
@@ -79,8 +89,8 @@ const std::vector<Scenario> kLifecycle = {
      .initial = {"A"},
      .actions = {{6, Both(InitWith({"B"}), RunMachine())}},
      .lastFrame = 10,
-     .expected = {"0 A start", "0 A onTaskStart", "1 A body", "2 A end", "3 A done", "6 B start", "6 B onTaskStart",
-                  "7 B body", "8 B end", "9 B done", "10 B start", "10 B onTaskStart"}},
+     .expected = {"0 A start", "0 A onTaskStart", "1 A body", "2 A end", "3 A done", "3 A destroy", "6 B start",
+                  "6 B onTaskStart", "7 B body", "8 B end", "9 B done", "10 B start", "10 B onTaskStart"}},
     // Stop in frame 2's Update: the run ends before A's second step, listeners hear None and are
     // then dropped, A is destroyed and neither done nor stopped; nothing runs afterwards.
     {.id = "StopWhileTheBodyWaitsDestroysTheTask",

@@ -206,4 +206,23 @@ TEST_F(AIConeDetectionTest, BadSetUpsDrawSafely) {
     EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "Physics.Raycast"));
 }
 
+// A negative or unreadable authored length is set to 0 on the first frame with one warning; a
+// negative length from the owner later draws the fan as nothing, never behind the watcher.
+TEST_F(AIConeDetectionTest, NegativeLengthIsClampedOnceAndNeverDrawnBackwards) {
+    for (const float authored : {-3.f, std::nanf("")}) {
+        AIConeDetection& cone = MakeCone(60.f, authored);
+        Step(3);
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1) << authored;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "AIConeDetection on 'Eye' has length")) << authored;
+        EXPECT_FLOAT_EQ(cone.m_fConeLenght, 0.f) << authored;
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(OuterLength(cone, k), 0.f, 1e-5f) << authored;
+        cone.m_fConeLenght = -2.f;
+        Step();
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(OuterLength(cone, k), 0.f, 1e-5f) << authored;
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1) << authored;
+        world().DestroyImmediate(cone.gameObject());
+        log.Clear();
+    }
+}
+
 }  // namespace

@@ -87,6 +87,7 @@ TEST_F(PetTaskBodyTest, GotoWalksItsPathPointByPointOrStaysForItsDuration) {
     std::vector<glm::vec3> reachedAt;
     for (int i = 0; i < static_cast<int>(20.f / kFrame) && dog->stateMachine->curTask; ++i) {
         Frames(1);
+        if (!walk->HasBody()) break;  // released as the one-shot walk leaves the machine
         if (body.PathIndex() != indices.back()) {
             indices.push_back(body.PathIndex());
             reachedAt.push_back(dog->GetPos());
@@ -96,6 +97,7 @@ TEST_F(PetTaskBodyTest, GotoWalksItsPathPointByPointOrStaysForItsDuration) {
     ASSERT_EQ(reachedAt.size(), path.size());
     for (size_t i = 0; i < path.size(); ++i) EXPECT_LT(Flat(reachedAt[i], path[i]), 0.35f) << "point " << i;
     EXPECT_EQ(dog->stateMachine->curTask, nullptr) << "the one-shot walk has ended";
+    EXPECT_FALSE(walk->HasBody()) << "the last task's body is released when the queue runs out";
 
     // Without a path the character stays put for the record's duration.
     const auto stay = Record(PetTaskType::PetGoto, AnimationClipName::Sua);
