@@ -6,7 +6,8 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 build="${PRANKSTER_TEST_BUILD_DIR:-build-test}"
 jobs="$(nproc)"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRANKSTER_SANITIZE=ON >/dev/null
+# Line tables are enough for sanitizer reports and keep the build a third of its full-debug size.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DPRANKSTER_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 # GL drivers keep allocations for the life of the process; the list names only their libraries.

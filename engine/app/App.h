@@ -61,7 +61,7 @@ public:
     };
 
     explicit App(Options options);
-    ~App() override;
+    ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
