@@ -1,0 +1,220 @@
+#include "game/debug/AutopilotPlanner.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace game {
+namespace {
+
+using Watcher = AutopilotView::Watcher;
+
+[[nodiscard]] glm::vec3 Flat(const glm::vec3& v) { return {v.x, 0.f, v.z}; }
+[[nodiscard]] float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(Flat(a - b)); }
+
+[[nodiscard]] float RouteLength(const glm::vec3& from, const std::vector<glm::vec3>& route) {
+    float length = 0.f;
+    glm::vec3 at = from;
+    for (const glm::vec3& p : route) {
+        length += FlatDistance(at, p);
+        at = p;
+    }
+    return length;
+}
+
+// Points every half metre along the route, up to `limit` metres from its start.
+[[nodiscard]] std::vector<glm::vec3> Samples(const glm::vec3& from, const std::vector<glm::vec3>& route, float limit) {
+    std::vector<glm::vec3> out;
+    glm::vec3 at = from;
+    float walked = 0.f;
+    for (const glm::vec3& p : route) {
+        const float leg = FlatDistance(at, p);
+        for (float d = 0.5f; d <= leg && walked + d <= limit; d += 0.5f) out.push_back(at + (p - at) * (d / leg));
+        walked += leg;
+        at = p;
+        if (walked >= limit) break;
+    }
+    if (walked < limit && !route.empty()) out.push_back(route.back());
+    return out;
+}
+
+[[nodiscard]] int HeldOf(const AutopilotView& view, ItemID id) {
+    const auto it = view.held.find(id);
+    return it == view.held.end() ? 0 : it->second;
+}
+
+[[nodiscard]] bool Offers(const AutopilotView::Bundle& b, const std::vector<ToolInfo>& missing) {
+    for (const ToolInfo& m : missing)
+        for (const ToolInfo& t : b.tools)
+            if (t.itemID == m.itemID && t.count > 0) return true;
+    return false;
+}
+
+}  // namespace
+
+const char* AutopilotPlanner::Name(Intent intent) {
+    switch (intent) {
+        case Intent::Idle: return "idle";
+        case Intent::FetchTools: return "fetch-tools";
+        case Intent::SetTrap: return "set-trap";
+        case Intent::WaitForGap: return "wait";
+        case Intent::Flee: return "flee";
+        case Intent::Hide: return "hide";
+        case Intent::Done: return "done";
+    }
+    return "?";
+}
+
+glm::vec2 AutopilotPlanner::JoystickFor(const glm::vec3& dir, const glm::vec3& forward, const glm::vec3& right) {
+    // Solve dir = forward * y + right * x on the ground plane.
+    const float det = right.x * forward.z - forward.x * right.z;
+    if (std::abs(det) < 1e-6f) return glm::vec2(0.f);
+    const glm::vec2 stick{(dir.x * forward.z - forward.x * dir.z) / det, (right.x * dir.z - dir.x * right.z) / det};
+    const float length = glm::length(stick);
+    return length < 1e-6f ? glm::vec2(0.f) : stick / length;
+}
+
+bool AutopilotPlanner::Watched(const Watcher& w, const glm::vec3& point) const {
+    const glm::vec3 to = Flat(point - w.position);
+    const float distance = glm::length(to);
+    if (distance > w.range + rangeMargin) return false;
+    if (distance > 1e-4f) {
+        const glm::vec3 facing = Flat(w.forward);
+        const float facingLength = glm::length(facing);
+        if (facingLength > 1e-4f) {
+            const float cosine = glm::dot(to / distance, facing / facingLength);
+            const float angle = glm::degrees(std::acos(std::clamp(cosine, -1.f, 1.f)));
+            if (angle > w.halfAngleDegrees + angleMarginDegrees) return false;
+        }
+    }
+    return !clearFn || clearFn(w.position, point);
+}
+
+bool AutopilotPlanner::WatchedByAny(const AutopilotView& view, const glm::vec3& point) const {
+    return std::any_of(view.watchers.begin(), view.watchers.end(), [&](const Watcher& w) { return Watched(w, point); });
+}
+
+// Lower is safer: being inside a cone costs most, then being within reach of a watcher.
+float AutopilotPlanner::Exposure(const AutopilotView& view, const glm::vec3& point) const {
+    float exposure = 0.f;
+    for (const Watcher& w : view.watchers) {
+        const float reach = w.range + rangeMargin + 2.f;
+        exposure += std::max(0.f, reach - FlatDistance(w.position, point));
+        if (Watched(w, point)) exposure += 10.f;
+    }
+    return exposure;
+}
+
+bool AutopilotPlanner::RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route) const {
+    for (const glm::vec3& p : Samples(view.player, route, lookAhead))
+        if (WatchedByAny(view, p)) return false;
+    return true;
+}
+
+std::vector<ToolInfo> AutopilotPlanner::Missing(const AutopilotView& view, const AutopilotView::Target& t) {
+    std::vector<ToolInfo> missing;
+    for (const ToolInfo& need : t.toolsRequired)
+        if (HeldOf(view, need.itemID) < need.count) missing.push_back(need);
+    return missing;
+}
+
+std::optional<AutopilotPlanner::Decision> AutopilotPlanner::Threatened(const AutopilotView& view) const {
+    for (const Watcher& w : view.watchers) {
+        const bool close = FlatDistance(w.position, view.player) < closeDistance;
+        if (close || Watched(w, view.player)) return Flee(view);
+    }
+    return std::nullopt;
+}
+
+// Somewhere the watchers are not, reached by a route they do not cover: a free hiding place when
+// one is about as good, else a point around the player.
+AutopilotPlanner::Decision AutopilotPlanner::Flee(const AutopilotView& view) const {
+    struct Candidate {
+        glm::vec3 point;
+        bool cover;
+    };
+    std::vector<Candidate> candidates;
+    for (const glm::vec3& c : view.covers) candidates.push_back({c, true});
+    for (int i = 0; i < 12; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / 12.f;
+        for (const float r : {3.f, 6.f})
+            candidates.push_back({view.player + glm::vec3(std::cos(a), 0.f, std::sin(a)) * r, false});
+    }
+    Decision best{Intent::Flee, glm::vec2(0.f), view.player};
+    float bestScore = Exposure(view, view.player);
+    for (const Candidate& c : candidates) {
+        const std::vector<glm::vec3> route = routeFn ? routeFn(view.player, c.point) : std::vector<glm::vec3>{c.point};
+        if (route.empty()) continue;
+        float score = Exposure(view, route.back()) + 0.05f * RouteLength(view.player, route) - (c.cover ? 2.f : 0.f);
+        for (const glm::vec3& p : Samples(view.player, route, 4.f))
+            if (WatchedByAny(view, p)) score += 3.f;
+        if (score >= bestScore) continue;
+        bestScore = score;
+        best = WalkTowards(view, c.cover ? Intent::Hide : Intent::Flee, route.back());
+        best.intent = c.cover ? Intent::Hide : Intent::Flee;
+    }
+    return best;
+}
+
+std::optional<AutopilotPlanner::Decision> AutopilotPlanner::NextErrand(const AutopilotView& view) const {
+    std::optional<glm::vec3> goal;
+    Intent intent = Intent::Idle;
+    float bestLength = std::numeric_limits<float>::max();
+    std::vector<ToolInfo> missingAll;
+    for (const AutopilotView::Target& t : view.targets) {
+        if (!t.waiting) continue;
+        const std::vector<ToolInfo> missing = Missing(view, t);
+        missingAll.insert(missingAll.end(), missing.begin(), missing.end());
+        if (!missing.empty()) continue;
+        const float length = RouteLength(view.player, routeFn ? routeFn(view.player, t.position) : std::vector{t.position});
+        if (length < bestLength) bestLength = length, goal = t.position, intent = Intent::SetTrap;
+    }
+    if (!goal) {
+        for (const AutopilotView::Bundle& b : view.bundles) {
+            if (b.picked || !Offers(b, missingAll)) continue;
+            const float length = RouteLength(view.player, routeFn ? routeFn(view.player, b.position) : std::vector{b.position});
+            if (length < bestLength) bestLength = length, goal = b.position, intent = Intent::FetchTools;
+        }
+    }
+    if (!goal) return std::nullopt;
+    return WalkTowards(view, intent, *goal);
+}
+
+AutopilotPlanner::Decision AutopilotPlanner::WalkTowards(const AutopilotView& view, Intent intent,
+                                                         const glm::vec3& goal) const {
+    std::vector<glm::vec3> route = routeFn ? routeFn(view.player, goal) : std::vector<glm::vec3>{goal};
+    if (route.empty()) route.push_back(goal);
+    const auto next = std::find_if(route.begin(), route.end(),
+                                   [&](const glm::vec3& p) { return FlatDistance(p, view.player) > arriveDistance; });
+    // Walk on into the goal itself: its volume is entered by standing in it.
+    const glm::vec3 corner = next == route.end() ? goal : *next;
+    if (!RouteSafe(view, route)) return {Intent::WaitForGap, glm::vec2(0.f), goal};
+    return {intent, JoystickFor(Flat(corner - view.player), view.cameraForward, view.cameraRight), goal};
+}
+
+AutopilotPlanner::Decision AutopilotPlanner::Decide(const AutopilotView& view) const {
+    if (view.playerBusy) return {Intent::Idle, glm::vec2(0.f), view.player};
+    if (std::optional<Decision> flee = Threatened(view)) return *flee;
+    // A hiding player stays in while anyone is near enough to come round the corner.
+    if (view.playerHidden)
+        for (const Watcher& w : view.watchers)
+            if (FlatDistance(w.position, view.player) < w.range + rangeMargin + 2.f)
+                return {Intent::Hide, glm::vec2(0.f), view.player};
+    if (std::optional<Decision> errand = NextErrand(view)) return *errand;
+    const bool anyWaiting = std::any_of(view.targets.begin(), view.targets.end(),
+                                        [](const AutopilotView::Target& t) { return t.waiting; });
+    if (anyWaiting) return {Intent::Idle, glm::vec2(0.f), view.player};
+    // Every trap is set: out of the way, in a hiding place when there is one, until he springs them.
+    if (!view.playerHidden && !view.covers.empty()) {
+        const auto nearest = std::min_element(view.covers.begin(), view.covers.end(), [&](const auto& a, const auto& b) {
+            return FlatDistance(a, view.player) < FlatDistance(b, view.player);
+        });
+        Decision hide = WalkTowards(view, Intent::Hide, *nearest);
+        if (hide.intent == Intent::Hide) return hide;
+    }
+    return {Intent::Done, glm::vec2(0.f), view.player};
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/debug/AutopilotView.h"
+
+namespace game {
+
+// The autopilot's mind: from what it sees (AutopilotView) to one joystick value, as a careful
+// player would decide it. It fetches the tools a waiting target needs from the nearest bundle that
+// has them, walks into the target to set it, keeps out of every watcher's cone (with a margin,
+// and never through walls it can see), waits where the next stretch of its route would be seen,
+// and flees, preferring a hiding place, when a watcher comes close or is about to see it.
+// Routes and sight lines come from the caller (the nav mesh and the house's walls in play, straight
+// lines in tests), so the planner itself holds no scene state and is the same every run.
+class AutopilotPlanner {
+public:
+    using RouteFn = std::function<std::vector<glm::vec3>(const glm::vec3& from, const glm::vec3& to)>;
+    using ClearFn = std::function<bool(const glm::vec3& from, const glm::vec3& to)>;
+
+    enum class Intent { Idle, FetchTools, SetTrap, WaitForGap, Flee, Hide, Done };
+    struct Decision {
+        Intent intent = Intent::Idle;
+        glm::vec2 joystick{0.f};
+        glm::vec3 goal{0.f};
+    };
+
+    // How wide a berth the watchers get beyond their own cones.
+    float rangeMargin = 1.5f;
+    float angleMarginDegrees = 15.f;
+    // Inside this distance of a watcher the planner flees whatever the cone says.
+    float closeDistance = 2.5f;
+    // How far along the route the planner checks before it commits to a step.
+    float lookAhead = 2.5f;
+    // A corner closer than this counts as reached.
+    float arriveDistance = 0.35f;
+
+    AutopilotPlanner(RouteFn route, ClearFn clear) : routeFn(std::move(route)), clearFn(std::move(clear)) {}
+
+    [[nodiscard]] Decision Decide(const AutopilotView& view) const;
+
+    // Whether `point` lies in `w`'s cone grown by the margins, with a clear line from it.
+    [[nodiscard]] bool Watched(const AutopilotView::Watcher& w, const glm::vec3& point) const;
+    [[nodiscard]] bool WatchedByAny(const AutopilotView& view, const glm::vec3& point) const;
+    // The joystick value (length 1, or 0) that walks the player along world direction `dir` (XZ)
+    // when movement is forward * y + right * x of the camera's flattened axes.
+    [[nodiscard]] static glm::vec2 JoystickFor(const glm::vec3& dir, const glm::vec3& forward, const glm::vec3& right);
+    [[nodiscard]] static const char* Name(Intent intent);
+
+private:
+    [[nodiscard]] std::optional<Decision> Threatened(const AutopilotView& view) const;
+    [[nodiscard]] std::optional<Decision> NextErrand(const AutopilotView& view) const;
+    [[nodiscard]] Decision WalkTowards(const AutopilotView& view, Intent intent, const glm::vec3& goal) const;
+    [[nodiscard]] Decision Flee(const AutopilotView& view) const;
+    [[nodiscard]] float Exposure(const AutopilotView& view, const glm::vec3& point) const;
+    [[nodiscard]] bool RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route) const;
+    [[nodiscard]] static std::vector<ToolInfo> Missing(const AutopilotView& view, const AutopilotView::Target& t);
+
+    RouteFn routeFn;
+    ClearFn clearFn;
+};
+
+}  // namespace game

@@ -1,0 +1,182 @@
+// The autopilot's decisions from what it sees: where it walks, when it waits, when it runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/debug/AutopilotPlanner.h"
+
+namespace game {
+namespace {
+
+using Intent = AutopilotPlanner::Intent;
+using Watcher = AutopilotView::Watcher;
+
+// Straight routes and open sight: the planner's own rules, without a house around them.
+AutopilotPlanner OpenFloor() {
+    return AutopilotPlanner([](const glm::vec3&, const glm::vec3& to) { return std::vector<glm::vec3>{to}; },
+                            [](const glm::vec3&, const glm::vec3&) { return true; });
+}
+
+Watcher Looking(glm::vec3 at, glm::vec3 forward, float range = 5.f, float halfAngle = 30.f) {
+    Watcher w;
+    w.position = at;
+    w.forward = forward;
+    w.range = range;
+    w.halfAngleDegrees = halfAngle;
+    return w;
+}
+
+// Where a joystick value moves the player, as the movement reads it.
+glm::vec3 Moves(glm::vec2 stick, const glm::vec3& forward, const glm::vec3& right) {
+    return forward * stick.y + right * stick.x;
+}
+
+TEST(AutopilotPlannerTest, TheJoystickWalksAlongTheWantedDirectionWhateverTheCamera) {
+    struct Case {
+        const char* name;
+        glm::vec3 forward, right, dir;
+    };
+    const Case cases[] = {
+        {"camera looking +Z, go right", {0, 0, 1}, {1, 0, 0}, {1, 0, 0}},
+        {"camera looking +Z, go back", {0, 0, 1}, {1, 0, 0}, {0, 0, -1}},
+        {"camera turned a quarter", {1, 0, 0}, {0, 0, -1}, {0, 0, -3}},
+        {"camera looking down (short forward)", {0, 0, 0.5f}, {1, 0, 0}, {1, 0, 1}},
+        {"turned and looking down", {0.4f, 0, 0.4f}, {0.7071f, 0, -0.7071f}, {-2, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        const glm::vec2 stick = AutopilotPlanner::JoystickFor(c.dir, c.forward, c.right);
+        EXPECT_NEAR(glm::length(stick), 1.f, 1e-4f) << c.name;
+        const glm::vec3 moved = Moves(stick, c.forward, c.right);
+        EXPECT_NEAR(glm::dot(glm::normalize(moved), glm::normalize(c.dir)), 1.f, 1e-4f) << c.name;
+    }
+    EXPECT_EQ(AutopilotPlanner::JoystickFor({0, 0, 0}, {0, 0, 1}, {1, 0, 0}), glm::vec2(0.f));
+}
+
+TEST(AutopilotPlannerTest, AWatcherSeesItsConeGrownByTheMarginsAndNotThroughWalls) {
+    bool wall = false;
+    AutopilotPlanner planner([](const glm::vec3&, const glm::vec3& to) { return std::vector<glm::vec3>{to}; },
+                             [&wall](const glm::vec3&, const glm::vec3&) { return !wall; });
+    const Watcher w = Looking({0, 0, 0}, {0, 0, 1}, 5.f, 30.f);  // margins: +1.5 m, +15 degrees
+    struct Case {
+        glm::vec3 point;
+        bool seen;
+    };
+    const Case cases[] = {
+        {{0, 0, 3}, true},     {{0, 0, 6.4f}, true},  {{0, 0, 6.6f}, false},  // range and its margin
+        {{0, 0, -2}, false},                                                  // behind
+        {{2.f, 0, 2.3f}, true},                                               // 41 degrees: inside the margin
+        {{3.f, 0, 2.f}, false},                                               // 56 degrees: outside
+    };
+    for (const Case& c : cases) EXPECT_EQ(planner.Watched(w, c.point), c.seen) << c.point.x << "," << c.point.z;
+    wall = true;
+    EXPECT_FALSE(planner.Watched(w, {0, 0, 3})) << "a wall between them hides the player";
+}
+
+// One target needs glue from the bundle; a wardrobe stands in the corner.
+AutopilotView Errand() {
+    AutopilotView view;
+    view.player = {0, 0, 0};
+    view.targets.push_back({{0, 0, 6}, true, {ToolInfo(ItemID::Hand, 1), ToolInfo(ItemID::KeoDinh, 1)}});
+    view.bundles.push_back({{6, 0, 0}, false, {ToolInfo(ItemID::KeoDinh, 1)}});
+    view.covers.push_back({-6, 0, -6});
+    view.held = {{ItemID::Hand, 9999}};
+    return view;
+}
+
+TEST(AutopilotPlannerTest, FetchesTheMissingToolThenSetsTheTrapThenHides) {
+    const AutopilotPlanner planner = OpenFloor();
+    AutopilotView view = Errand();
+    AutopilotPlanner::Decision d = planner.Decide(view);
+    EXPECT_EQ(d.intent, Intent::FetchTools);
+    EXPECT_NEAR(d.joystick.x, 1.f, 1e-4f) << "towards the bundle";
+
+    view.bundles[0].picked = true;
+    view.held[ItemID::KeoDinh] = 1;
+    d = planner.Decide(view);
+    EXPECT_EQ(d.intent, Intent::SetTrap);
+    EXPECT_NEAR(d.joystick.y, 1.f, 1e-4f) << "towards the target";
+
+    view.targets[0].waiting = false;
+    d = planner.Decide(view);
+    EXPECT_EQ(d.intent, Intent::Hide);
+    EXPECT_LT(d.joystick.x, 0.f);
+    EXPECT_LT(d.joystick.y, 0.f);
+
+    view.playerHidden = true;
+    EXPECT_EQ(planner.Decide(view).intent, Intent::Done);
+    view.playerBusy = true;
+    EXPECT_EQ(planner.Decide(view).joystick, glm::vec2(0.f)) << "nothing to steer while a set-up runs";
+}
+
+TEST(AutopilotPlannerTest, WaitsWhenTheRouteAheadIsWatchedAndFleesWhenItselfIsAboutToBe) {
+    const AutopilotPlanner planner = OpenFloor();
+    AutopilotView view = Errand();
+    // He looks across the way to the bundle, two metres ahead, from the side.
+    view.watchers.push_back(Looking({3, 0, -4}, {0, 0, 1}, 3.f, 20.f));
+    EXPECT_EQ(planner.Decide(view).intent, Intent::WaitForGap);
+    EXPECT_EQ(planner.Decide(view).joystick, glm::vec2(0.f));
+
+    // He turns towards the player: run, away from him and not into his cone.
+    view.watchers[0] = Looking({0, 0, -3}, {0, 0, 1}, 5.f, 30.f);
+    const AutopilotPlanner::Decision d = planner.Decide(view);
+    ASSERT_TRUE(d.intent == Intent::Flee || d.intent == Intent::Hide) << AutopilotPlanner::Name(d.intent);
+    EXPECT_GT(glm::dot(Moves(d.joystick, view.cameraForward, view.cameraRight), view.player - view.watchers[0].position),
+              -0.5f)
+        << "not towards him";
+    EXPECT_FALSE(planner.WatchedByAny(view, d.goal)) << "the place it runs to is out of sight";
+}
+
+TEST(AutopilotPlannerTest, AHiddenPlayerStaysInWhileAWatcherIsNearAndComesOutWhenHeHasGone) {
+    const AutopilotPlanner planner = OpenFloor();
+    AutopilotView view = Errand();
+    view.player = view.covers[0];
+    view.playerHidden = true;
+    view.watchers.push_back(Looking({-6, 0, -2}, {1, 0, 0}, 4.f, 30.f));
+    EXPECT_EQ(planner.Decide(view).intent, Intent::Hide);
+    EXPECT_EQ(planner.Decide(view).joystick, glm::vec2(0.f));
+    view.watchers[0].position = {10, 0, 10};
+    EXPECT_EQ(planner.Decide(view).intent, Intent::FetchTools);
+}
+
+// A toy level on open ground: the player walks at the joystick's speed, a watcher paces to and fro
+// across the middle, and the planner must set both traps without ever standing in his real cone.
+TEST(AutopilotPlannerTest, SetsEveryTrapPastAPacingWatcherWithoutBeingSeen) {
+    const AutopilotPlanner planner = OpenFloor();
+    AutopilotView view;
+    view.player = {0, 0, -8};
+    view.held = {{ItemID::Hand, 9999}};
+    view.targets.push_back({{-5, 0, 8}, true, {ToolInfo(ItemID::Hand, 1)}});
+    view.targets.push_back({{5, 0, 8}, true, {ToolInfo(ItemID::KeoDinh, 1)}});
+    view.bundles.push_back({{8, 0, -8}, false, {ToolInfo(ItemID::KeoDinh, 1)}});
+    Watcher w = Looking({-10, 0, 0}, {1, 0, 0}, 4.f, 30.f);
+    const float dt = 0.05f, speed = 3.f, watcherSpeed = 1.5f;
+    const auto seenForReal = [](const Watcher& watcher, const glm::vec3& p) {
+        const glm::vec3 to = p - watcher.position;
+        const float distance = glm::length(to);
+        return distance < watcher.range &&
+               glm::degrees(std::acos(glm::dot(to / distance, watcher.forward))) < watcher.halfAngleDegrees;
+    };
+    int frame = 0;
+    for (; frame < 4000; ++frame) {
+        w.position.x += w.forward.x * watcherSpeed * dt;
+        if (std::abs(w.position.x) > 10.f) w.forward.x = -w.forward.x;
+        view.watchers = {w};
+        const AutopilotPlanner::Decision d = planner.Decide(view);
+        view.player += Moves(d.joystick, view.cameraForward, view.cameraRight) * speed * dt;
+        ASSERT_FALSE(seenForReal(w, view.player)) << "seen at frame " << frame << " while " << AutopilotPlanner::Name(d.intent);
+        // Walking into a bundle picks it; into a target with its tools sets it.
+        for (AutopilotView::Bundle& b : view.bundles)
+            if (!b.picked && glm::length(b.position - view.player) < 0.5f) b.picked = true, view.held[ItemID::KeoDinh] = 1;
+        for (AutopilotView::Target& t : view.targets) {
+            const bool holdsAll = std::all_of(t.toolsRequired.begin(), t.toolsRequired.end(),
+                                              [&](const ToolInfo& need) { return view.held.count(need.itemID) > 0; });
+            if (t.waiting && holdsAll && glm::length(t.position - view.player) < 0.5f) t.waiting = false;
+        }
+        if (!view.targets[0].waiting && !view.targets[1].waiting) break;
+    }
+    EXPECT_LT(frame, 4000) << "both traps set";
+}
+
+}  // namespace
+}  // namespace game
