@@ -109,6 +109,8 @@ TEST_F(WebDavCloudStoreTest, AnInterruptedBackupKeepsThePreviousOne) {
 TEST_F(WebDavCloudStoreTest, ServerFaultsReportFailureAndLeaveLocalDataAlone) {
     services_test::LocalServices services;
     ASSERT_TRUE(services.started);
+    // The managers' first frames settle their files before the picture is taken.
+    Step(3);
     const auto itemsBefore = OnDisk<game::ItemData>("ItemDataPath");
     const auto levelsBefore = OnDisk<game::LevelDatas>("LevelDataPath");
 
