@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/PictureDownloader.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ParticleSystem.h"
@@ -71,6 +72,7 @@ void App::AddEngineHooks() {
     AddPhaseHook(FramePhase::Input, [] {
         Resources::ProcessAsync();
         PictureDownloader::DeliverFinished();
+        HttpClient::DeliverFinished();
     });
     AddPhaseHook(FramePhase::Tweens, [] { Tweens::Update(); });
     AddPhaseHook(FramePhase::Animation, [] {

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/PersistentFolder.h"
 #include "engine/platform/PictureDownloader.h"
 #include "engine/platform/Preferences.h"
@@ -33,6 +34,7 @@ void Platform::Init(const std::string& dataDirOption) { PersistentFolder::Use(Pe
 
 void Platform::Shutdown() {
     PictureDownloader::CancelAll();
+    HttpClient::CancelAll();
     Preferences::CloseShared();
 }
 

@@ -10,7 +10,7 @@ class Platform {
 public:
     // Uses the persistent folder the rules of PersistentFolder::Resolve give for `dataDirOption`.
     static void Init(const std::string& dataDirOption);
-    // Saves unsaved preferences and stops picture downloads in flight.
+    // Saves unsaved preferences and stops picture downloads and HTTP requests in flight.
     static void Shutdown();
 
     // A random id made once per install (per persistent folder) and kept in the preferences under

@@ -23,6 +23,8 @@
 #include "game/data/UserData.h"
 #include "game/debug/NavDemo.h"
 #include "game/debug/ObjectsDemo.h"
+#include "game/services/CloudCommand.h"
+#include "game/services/ServicesConfig.h"
 #include "game/ui/AudioManager.h"
 
 namespace {
@@ -118,6 +120,7 @@ int main(int argc, char** argv) {
     std::string windowSize = "720x1280";
     std::string screenshot;
     std::string demo;
+    std::string cloud;
     cli.add_flag("--headless", headless, "Run without a window or sound card at a fixed step");
     cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", seed, "Seed of the shared random generator");
@@ -127,6 +130,8 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot,
                    "Save the last frame as PNG and exit (renders at the fixed step; offscreen works without a display)");
     cli.add_option("--demo", demo, "Start a demo scene instead of the game (render, ui, nav, objects)");
+    cli.add_option("--cloud", cloud, "Back the saves up to the cloud store or restore them from it, then exit")
+        ->check(CLI::IsMember({"backup", "restore"}));
     cli.set_version_flag("--version", std::string("prankster ") + PRANKSTER_VERSION);
     if (const std::optional<int> status = eng::ParseCommandLine(cli, argc, argv)) return *status;
 
@@ -138,6 +143,8 @@ int main(int argc, char** argv) {
     if (const std::string problem = AssetsProblem(assetsDir); !problem.empty()) return BadInput(problem);
     if (!screenshot.empty())
         if (const std::string problem = ScreenshotProblem(screenshot); !problem.empty()) return BadInput(problem);
+    // A cloud operation is a script's: no window, no frames beyond its own.
+    if (!cloud.empty()) headless = true;
     if (!headless && !DisplayAvailable())
         return BadInput("No display to open a window on (DISPLAY is not set): run with --headless, or set "
                         "SDL_VIDEODRIVER=offscreen to draw offscreen");
@@ -158,6 +165,7 @@ int main(int argc, char** argv) {
     options.registerComponents = game::RegisterGameComponents;
     eng::App app(options);
     eng::Screen::SetSize(width, height);
+    if (!cloud.empty()) return game::CloudCommand::Run(app, cloud, game::ServicesConfig::LoadDefault());
     int status = 0;
     {
         eng::GameWindow window(app);
