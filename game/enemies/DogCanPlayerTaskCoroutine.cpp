@@ -49,6 +49,8 @@ eng::Routine DogCanPlayerTaskCoroutine::Hold() {
     if (!dog || !held) co_return;
     held->CanMove = false;
     holding = true;
+    // The dog stands over him; its next destination switches the agent on again.
+    if (eng::NavMeshAgent* agent = dog->Agent.Get()) agent->SetEnabled(false);
     dog->PlayAnimationInfo(task()->animationName, -1.f, BaseAnimation::kCannedFade);
     held->transform().SetPosition(dog->transform().position());
     held->transform().SetRotation(dog->transform().rotation());
