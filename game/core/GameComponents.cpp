@@ -23,7 +23,12 @@
 #include "game/data/UserData.h"
 #include "game/data/UserProfileManager.h"
 #include "game/enemies/AIConeDetection.h"
+#include "game/enemies/DogCanPlayerTaskCoroutine.h"
+#include "game/enemies/DogSuaTaskCoroutine.h"
 #include "game/enemies/EnemyCamera.h"
+#include "game/enemies/EnemyCameraDisableTaskCoroutine.h"
+#include "game/enemies/EnemyCameraIdleTaskCoroutine.h"
+#include "game/enemies/EnemyCameraRotateTaskCoroutine.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyPetController.h"
 #include "game/level/LevelComponents.h"
@@ -187,7 +192,14 @@ void RegisterEnemies(eng::ComponentRegistry& registry) {
             .Field("m_bShowCone", &AIConeDetection::m_bShowCone)
             .Field("m_iConeVisibilityPrecision", &AIConeDetection::m_iConeVisibilityPrecision);
     });
-    registry.Register<EnemyCamera>("EnemyCamera", [](auto& f) { f.Field("stateMachine", &EnemyCamera::stateMachine); });
+    registry.Register<EnemyCamera>("EnemyCamera", [](auto& f) {
+        f.template Base<BaseBotAnimation>()
+            .Field("cam", &EnemyCamera::cam)
+            .Field("petSkin", &EnemyCamera::petSkin)
+            .Field("Tf", &EnemyCamera::Tf)
+            .Field("rotateAngle", &EnemyCamera::rotateAngle)
+            .Field("rotateSpeed", &EnemyCamera::rotateSpeed);
+    });
     registry.Register<EnemyController>("EnemyController", [](auto& f) { f.template Base<BaseBotAnimation>(); });
     registry.Register<EnemyPetController>("EnemyPetController", [](auto& f) { f.template Base<BaseBotAnimation>(); });
 }
@@ -242,6 +254,14 @@ void RegisterPetTaskBodies() {
                                [] { return std::make_shared<PetFollowOtherTaskCoroutine>(); });
     PetTaskCoroutine::Register(PetTaskType::PetGoto, [] { return std::make_shared<PetGotoTaskCoroutine>(); });
     PetTaskCoroutine::Register(PetTaskType::PetPickTool, [] { return std::make_shared<PetPickToolTaskCoroutine>(); });
+    PetTaskCoroutine::Register(PetTaskType::DogSua, [] { return std::make_shared<DogSuaTaskCoroutine>(); });
+    PetTaskCoroutine::Register(PetTaskType::DogCanPlayer, [] { return std::make_shared<DogCanPlayerTaskCoroutine>(); });
+    PetTaskCoroutine::Register(PetTaskType::EnemyCameraDisable,
+                               [] { return std::make_shared<EnemyCameraDisableTaskCoroutine>(); });
+    PetTaskCoroutine::Register(PetTaskType::EnemyCameraIdle,
+                               [] { return std::make_shared<EnemyCameraIdleTaskCoroutine>(); });
+    PetTaskCoroutine::Register(PetTaskType::EnemyCameraRotate,
+                               [] { return std::make_shared<EnemyCameraRotateTaskCoroutine>(); });
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 namespace game {
 void EnemyController::SeekPlayer(float /*duration*/) {}
 
+void EnemyController::RunToPostion(const std::vector<eng::Ref<eng::Transform>>& /*destinations*/,
+                                   float /*stayDuration*/) {}
+
 void EnemyController::RunStateMachine() {
     if (BaseStateMachine* machine = stateMachine.Get()) machine->Run();
 }

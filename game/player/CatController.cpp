@@ -1,5 +1,6 @@
 #include "game/player/CatController.h"
 
+#include "game/enemies/EnemyPetController.h"
 #include "game/player/PetFollowOtherTask.h"
 #include "game/player/PlayerController.h"
 
@@ -8,9 +9,11 @@ void CatController::Init() {
     InitWithTasks({std::make_shared<PetFollowOtherTask>(eng::Ref<BaseAnimation>(Player()), kFollowPeriod)});
 }
 
-// The walk path belongs to the level layout (LevelPrefab.dogWalkPath), which the game does not
-// have yet: until it does there are no points, and the beaten dog cries where it stands.
-std::vector<glm::vec3> CatController::DogWalkPath() { return {}; }
+// The level hands its dog walk path to the guard dog; a dog given none cries where it stands.
+std::vector<glm::vec3> CatController::DogWalkPath(const BaseBotAnimation& dog) {
+    const auto* guard = dynamic_cast<const EnemyPetController*>(&dog);
+    return guard ? guard->WalkPoints() : std::vector<glm::vec3>{};
+}
 
 void CatController::DetectedEnemyPet(BaseAnimation* target) {
     auto* dog = dynamic_cast<BaseBotAnimation*>(target);
@@ -27,7 +30,7 @@ void CatController::BuildAttack(BaseBotAnimation& dog) {
     beaten->canDetechOther = false;
     beaten->SetData(victim);
     auto crying = std::make_shared<PetTask>(AnimationClipName::CryRun, PetTaskType::PetGoto, Task::TaskLoop::Once,
-                                            Task::TaskPriority::Normal, Speed::FastRun, DogWalkPath());
+                                            Task::TaskPriority::Normal, Speed::FastRun, DogWalkPath(dog));
     crying->canDetechOther = false;
     crying->SetData(victim);
     petAttackTask = std::make_shared<PetAttackTask>(victim, beaten, BaseStateMachine::TaskList{crying});

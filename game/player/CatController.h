@@ -21,8 +21,8 @@ public:
 
     // Built the first time the cat attacks; none before.
     [[nodiscard]] const std::shared_ptr<PetAttackTask>& AttackTask() const { return petAttackTask; }
-    // The points of the level's dog walk path, in order.
-    [[nodiscard]] static std::vector<glm::vec3> DogWalkPath();
+    // The points of the level's dog walk path, in order, as the guard dog was given them.
+    [[nodiscard]] static std::vector<glm::vec3> DogWalkPath(const BaseBotAnimation& dog);
 
 private:
     void BuildAttack(BaseBotAnimation& dog);

@@ -40,6 +40,8 @@ public:
     AnimationInfo* currentAnimInfo = nullptr;
     eng::Ref<PrankObjective> currentTriggerObj;
     bool IsHideInvis = false;
+    // Cleared while the guard dog holds the player; the joystick moves him only while it is set.
+    bool CanMove = true;
 
 private:
     eng::Routine SetupWrapper(eng::Ref<PrankObjective> obj);
