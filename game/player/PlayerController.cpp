@@ -273,7 +273,10 @@ void PlayerController::OnPlayerHasBeenCaught(EnemyController* enemy, PlayerContr
     rawInputMovement = glm::vec3(0.f);
     SetSmoothInputMovement(glm::vec3(0.f));
     movementSmoothingSpeed = 0.f;
-    if (enemy) RotateToObj(enemy->transform());
+    if (!enemy) return;
+    RotateToObj(enemy->transform());
+    // A turn the mover asked of the body in the last step would otherwise undo this one.
+    if (eng::Rigidbody* body = GetComponent<eng::Rigidbody>()) body->MoveRotation(transform().rotation());
 }
 
 void PlayerController::OnPlayerBeFear(EnemyController* /*enemy*/, PlayerController* player) {
