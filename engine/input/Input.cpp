@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cassert>
 #include <deque>
+#include <map>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -28,7 +29,7 @@ constexpr int64_t kSimulatedDevice = -1;
 constexpr FingerSource kMouseSource{-2, 0};
 
 struct QueuedEvent {
-    enum class Type { Key, MouseButton, MouseMove, Finger, Scroll, ReleaseAll };
+    enum class Type { Key, MouseButton, MouseMove, Finger, Scroll, ReleaseAll, MouseLeave, PadConnect, PadAxis, PadButton };
     Type type = Type::Key;
     KeyCode key = KeyCode::None;
     bool down = false;
@@ -36,8 +37,17 @@ struct QueuedEvent {
     glm::vec2 position{0.f};
     FingerSource source;
     Input::TouchAction action = Input::TouchAction::Down;
-    float scroll = 0.f;
+    float scroll = 0.f;  // also a pad axis value
+    int64_t pad = 0;
 };
+
+// One game controller: its left stick as reported (y down) and its d-pad.
+struct Pad {
+    glm::vec2 stick{0.f};
+    bool dpad[4] = {};  // in PadButton order: up, down, left, right
+};
+// SDL names pads by instance id (0 and up); simulated pads live below zero.
+int64_t SimulatedPad(int pad) { return -1 - static_cast<int64_t>(pad); }
 
 // What was pressed while applying one frame's events: releasing any of it waits for the next frame.
 struct Batch {
@@ -60,6 +70,9 @@ struct State {
     std::vector<Touch> touches;          // in order of arrival
     std::vector<FingerSource> sources;   // parallel to touches
     std::deque<QueuedEvent> queue;
+    std::map<int64_t, Pad> pads;
+    std::map<int64_t, SDL_GameController*> opened;  // real pads, closed when unplugged
+    bool padsStarted = false;
 };
 
 State& S() { return EngineServices::Current().Get<State>(); }
@@ -162,6 +175,48 @@ bool ReleaseAll(Batch& batch) {
     return true;
 }
 
+void CancelMouseFinger() {
+    State& s = S();
+    const int i = FindLive(kMouseSource);
+    if (i >= 0) s.touches[static_cast<size_t>(i)].phase = TouchPhase::Canceled;
+}
+
+void ApplyPad(const QueuedEvent& e) {
+    State& s = S();
+    if (e.type == QueuedEvent::Type::PadConnect) {
+        if (e.down) s.pads.try_emplace(e.pad);
+        else s.pads.erase(e.pad);
+        return;
+    }
+    // Input from a pad that was never announced (or already unplugged) is dropped.
+    const auto it = s.pads.find(e.pad);
+    if (it == s.pads.end()) return;
+    Pad& pad = it->second;
+    if (e.type == QueuedEvent::Type::PadAxis) (e.button == 0 ? pad.stick.x : pad.stick.y) = std::clamp(e.scroll, -1.f, 1.f);
+    else if (e.button >= 0 && e.button < 4) pad.dpad[e.button] = e.down;
+}
+
+// x right, y up; a longer vector is brought back onto the unit circle.
+glm::vec2 ClampToDisc(glm::vec2 v) {
+    const float len = glm::length(v);
+    return len > 1.f ? v / len : v;
+}
+
+glm::vec2 StickReading(const Pad& pad) {
+    const glm::vec2 v{pad.stick.x, -pad.stick.y};
+    const float len = glm::length(v);
+    if (len <= Input::kPadDeadZone) return glm::vec2(0.f);
+    const float out = std::min(1.f, (len - Input::kPadDeadZone) / (1.f - Input::kPadDeadZone));
+    return v / len * out;
+}
+
+glm::vec2 PadReading(const Pad& pad) {
+    const auto b = [&pad](Input::PadButton button) { return pad.dpad[static_cast<int>(button)] ? 1.f : 0.f; };
+    using B = Input::PadButton;
+    const glm::vec2 dpad{b(B::DpadRight) - b(B::DpadLeft), b(B::DpadUp) - b(B::DpadDown)};
+    return dpad != glm::vec2(0.f) ? ClampToDisc(dpad) : StickReading(pad);
+}
+
 bool Apply(const QueuedEvent& e, Batch& batch) {
     State& s = S();
     switch (e.type) {
@@ -173,6 +228,10 @@ bool Apply(const QueuedEvent& e, Batch& batch) {
         case QueuedEvent::Type::Finger: return ApplyFinger(e.source, e.action, e.position, batch);
         case QueuedEvent::Type::Scroll: s.scroll += e.scroll; return true;
         case QueuedEvent::Type::ReleaseAll: return ReleaseAll(batch);
+        case QueuedEvent::Type::MouseLeave: CancelMouseFinger(); return true;
+        case QueuedEvent::Type::PadConnect:
+        case QueuedEvent::Type::PadAxis:
+        case QueuedEvent::Type::PadButton: ApplyPad(e); return true;
     }
     return true;
 }
@@ -199,10 +258,72 @@ int ButtonIndex(uint8_t sdlButton) {
 
 void Enqueue(QueuedEvent e) { S().queue.push_back(e); }
 
+// SDL's controller support starts with the first event of a window, so only a windowed run pays
+// for it; it then announces every pad already plugged in as added.
+void StartPads() {
+    State& s = S();
+    if (s.padsStarted || SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    s.padsStarted = true;
+    // Without controller support (no joystick driver) there are simply no pads.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+int PadButtonIndex(uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return 0;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return 1;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return 2;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return 3;
+        default: return -1;
+    }
+}
+
+void OpenPad(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) return;
+    const int64_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (!S().opened.try_emplace(id, pad).second) {
+        SDL_GameControllerClose(pad);  // announced twice: keep the first handle
+        return;
+    }
+    Enqueue({.type = QueuedEvent::Type::PadConnect, .down = true, .pad = id});
+}
+
+void ClosePad(int64_t id) {
+    State& s = S();
+    if (const auto it = s.opened.find(id); it != s.opened.end()) {
+        SDL_GameControllerClose(it->second);
+        s.opened.erase(it);
+    }
+    Enqueue({.type = QueuedEvent::Type::PadConnect, .down = false, .pad = id});
+}
+
+void HandlePadEvent(const SDL_Event& event) {
+    using Type = QueuedEvent::Type;
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED: OpenPad(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: ClosePad(event.cdevice.which); break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                Enqueue({.type = Type::PadAxis, .button = event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1,
+                         .scroll = static_cast<float>(event.caxis.value) / 32767.f, .pad = event.caxis.which});
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const int b = PadButtonIndex(event.cbutton.button); b >= 0)
+                Enqueue({.type = Type::PadButton, .down = event.type == SDL_CONTROLLERBUTTONDOWN, .button = b,
+                         .pad = event.cbutton.which});
+            break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 void Input::HandleSdlEvent(const SDL_Event& event) {
     using Type = QueuedEvent::Type;
+    StartPads();
+    HandlePadEvent(event);
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -241,8 +362,8 @@ void Input::HandleSdlEvent(const SDL_Event& event) {
             break;
         }
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                Enqueue({.type = Type::ReleaseAll});
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Enqueue({.type = Type::ReleaseAll});
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) Enqueue({.type = Type::MouseLeave});
             break;
         default: break;
     }
@@ -269,7 +390,11 @@ void Input::BeginFrame() {
     while (!s.queue.empty() && Apply(s.queue.front(), batch)) s.queue.pop_front();
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    State& s = S();
+    for (const auto& [id, pad] : s.opened) SDL_GameControllerClose(pad);
+    s = State{};
+}
 
 bool Input::GetKey(KeyCode key) { return S().held[Index(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return S().down[Index(key)]; }
@@ -283,9 +408,19 @@ glm::vec2 Input::KeyboardDirection() {
     };
     const glm::vec2 dir{axis(KeyCode::D, KeyCode::RightArrow, KeyCode::A, KeyCode::LeftArrow),
                         axis(KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow)};
-    const float len = glm::length(dir);
-    return len > 1.f ? dir / len : dir;
+    return ClampToDisc(dir);
 }
+
+glm::vec2 Input::GamepadDirection() {
+    glm::vec2 best{0.f};
+    for (const auto& [id, pad] : S().pads) {
+        const glm::vec2 v = PadReading(pad);
+        if (glm::dot(v, v) > glm::dot(best, best)) best = v;
+    }
+    return best;
+}
+
+int Input::gamepadCount() { return static_cast<int>(S().pads.size()); }
 
 bool Input::GetMouseButton(int button) { return ValidButton(button) && S().mouseHeld[button]; }
 bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().mouseDown[button]; }
@@ -318,6 +453,26 @@ void Input::SimulateMouseMove(glm::vec2 position) {
 void Input::SimulateTouch(int finger, TouchAction action, glm::vec2 position) {
     Enqueue({.type = QueuedEvent::Type::Finger, .position = position, .source = {kSimulatedDevice, finger},
              .action = action});
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void Input::SimulateMouseLeave() { Enqueue({.type = QueuedEvent::Type::MouseLeave}); }
+
+void Input::SimulatePadConnected(int pad, bool connected) {
+    Enqueue({.type = QueuedEvent::Type::PadConnect, .down = connected, .pad = SimulatedPad(pad)});
+}
+
+void Input::SimulatePadAxis(int pad, PadAxis axis, float value) {
+    Enqueue({.type = QueuedEvent::Type::PadAxis, .button = axis == PadAxis::LeftX ? 0 : 1, .scroll = value,
+             .pad = SimulatedPad(pad)});
+}
+
+void Input::SimulatePadButton(int pad, PadButton button, bool down) {
+    Enqueue({.type = QueuedEvent::Type::PadButton, .down = down, .button = static_cast<int>(button),
+             .pad = SimulatedPad(pad)});
 }
 
 }  // namespace eng

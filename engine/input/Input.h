@@ -40,6 +40,17 @@ public:
     // Arrow keys and WASD as one stick: x right, y up (forward), length at most 1.
     [[nodiscard]] static glm::vec2 KeyboardDirection();
 
+    // Game controllers, plugged in or out at any time (the first event of a window starts SDL's
+    // controller support, which then announces the pads already connected). A pad's left stick
+    // reads zero inside kPadDeadZone and from zero again past it; its d-pad reads like the arrow
+    // keys and wins while held. With several pads the strongest reading wins. x right, y up,
+    // length at most 1; zero with no pad.
+    enum class PadAxis { LeftX, LeftY };
+    enum class PadButton { DpadUp, DpadDown, DpadLeft, DpadRight };
+    static constexpr float kPadDeadZone = 0.15f;
+    [[nodiscard]] static glm::vec2 GamepadDirection();
+    [[nodiscard]] static int gamepadCount();
+
     // Buttons: 0 left, 1 right, 2 middle.
     [[nodiscard]] static bool GetMouseButton(int button);
     [[nodiscard]] static bool GetMouseButtonDown(int button);
@@ -57,6 +68,14 @@ public:
     static void SimulateMouseMove(glm::vec2 position);
     // `finger` names a simulated finger (any number; the touch gets its own fingerId).
     static void SimulateTouch(int finger, TouchAction action, glm::vec2 position);
+    // The mouse left the window: its finger is cancelled (a held on-screen stick lets go), the
+    // button stays held and the next press starts a new finger.
+    static void SimulateMouseLeave();
+    // `pad` names a simulated controller. Axis values are what a stick reports: -1..1 with x to
+    // the right and y DOWN (towards the player), as SDL gives them. Unplugging forgets its state.
+    static void SimulatePadConnected(int pad, bool connected);
+    static void SimulatePadAxis(int pad, PadAxis axis, float value);
+    static void SimulatePadButton(int pad, PadButton button, bool down);
 
     static constexpr int kMouseFingerId = 0;
     static constexpr int kMouseButtons = 3;

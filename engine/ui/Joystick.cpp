@@ -14,7 +14,13 @@ void Joystick::Awake() {
     ShowRing(!hideWhenReleased);
 }
 
-void Joystick::OnDisable() { Release(); }
+void Joystick::OnDisable() {
+    Release();
+    external = glm::vec2(0.f);
+    if (!externalPressed) return;
+    externalPressed = false;
+    onPointerUp.Invoke();
+}
 
 glm::vec2 Joystick::AreaPoint(const PointerEventData& e) const {
     const RectTransform* area = GetComponent<RectTransform>();
@@ -33,6 +39,8 @@ float Joystick::Radius() const {
 void Joystick::OnPointerDown(PointerEventData& e) {
     if (activePointer >= 0 || e.button != 0) return;
     activePointer = e.pointerId;
+    // The finger takes the stick over from the keys without a release in between.
+    externalPressed = false;
     center = AreaPoint(e);
     if (RectTransform* ring = background.Get()) ring->anchoredPosition = center;
     ShowRing(true);
@@ -49,6 +57,17 @@ void Joystick::OnDrag(PointerEventData& e) {
 void Joystick::OnPointerUp(PointerEventData& e) {
     if (e.pointerId != activePointer) return;
     Release();
+}
+
+void Joystick::SetExternalDirection(glm::vec2 value) {
+    const float length = glm::length(value);
+    external = length > 1.f ? value / length : value;
+    if (IsHeld()) return;
+    const bool pressed = external != glm::vec2(0.f);
+    if (pressed && !externalPressed) onPointerDown.Invoke();
+    if (pressed) onDrag.Invoke();
+    if (!pressed && externalPressed) onPointerUp.Invoke();
+    externalPressed = pressed;
 }
 
 void Joystick::Follow(glm::vec2 areaPoint) {

@@ -11,6 +11,10 @@ namespace eng {
 // goes down in that area the ring appears and the knob follows the finger, held inside the ring's
 // radius. Direction() lies in the unit disc: its length is how far the knob is out, past the dead
 // zone. Letting go (finger up, or the pointer lost with the window) puts it back to rest and zero.
+//
+// Keys and game-controller sticks are a second source of the same value, fed every frame through
+// SetExternalDirection: while no finger holds the stick it reads that value and raises the same
+// events a finger would, so every control reaches the game through this one widget.
 class Joystick : public Component,
                  public IPointerDownHandler,
                  public IDragHandler,
@@ -26,9 +30,14 @@ public:
     UiEvent onDrag;
     UiEvent onPointerUp;
 
-    [[nodiscard]] glm::vec2 Direction() const { return direction; }
-    [[nodiscard]] float Magnitude() const { return glm::length(direction); }
+    // The finger's reading while one holds the stick, otherwise the external source's.
+    [[nodiscard]] glm::vec2 Direction() const { return IsHeld() ? direction : external; }
+    [[nodiscard]] float Magnitude() const { return glm::length(Direction()); }
     [[nodiscard]] bool IsHeld() const { return activePointer >= 0; }
+    // The second source's value this frame (brought into the unit disc). While no finger holds the
+    // stick a non-zero value presses it (onPointerDown once, then onDrag on every call) and zero
+    // after that releases it (onPointerUp); while a finger holds it the value only waits.
+    void SetExternalDirection(glm::vec2 value);
 
     void Awake() override;
     void OnDisable() override;
@@ -46,6 +55,8 @@ private:
     glm::vec2 center{0.f};     // where the finger went down, in the area's own space
     glm::vec2 restPosition{0.f};
     glm::vec2 direction{0.f};
+    glm::vec2 external{0.f};
+    bool externalPressed = false;
     int activePointer = -1;
 };
 

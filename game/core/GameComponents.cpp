@@ -46,8 +46,12 @@
 #include "game/player/PetGotoTaskCoroutine.h"
 #include "game/player/PetPickToolTaskCoroutine.h"
 #include "game/player/PetSkinPrefab.h"
+#include "game/player/GhostEffect.h"
+#include "game/player/GhostEffectUpdater.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerIndicator.h"
 #include "game/player/PlayerInput.h"
+#include "game/player/PlayerMovementBehaviour.h"
 #include "game/player/PlayerInventoryBehaviour.h"
 #include "game/player/PlayerPetController.h"
 #include "game/player/PlayerSkinPrefab.h"
@@ -217,10 +221,30 @@ void RegisterPlayer(eng::ComponentRegistry& registry) {
         f.Field("tasks", &PetSkinPrefab::tasks);
     });
     registry.Register<PlayerController>("PlayerController", [](auto& f) {
-        f.template Base<BaseAnimation>().Field("playerInventoryBehaviour", &PlayerController::playerInventoryBehaviour);
+        f.template Base<BaseAnimation>()
+            .Field("playerMovementBehaviour", &PlayerController::playerMovementBehaviour)
+            .Field("playerInventoryBehaviour", &PlayerController::playerInventoryBehaviour)
+            .Field("movementSmoothingSpeed", &PlayerController::movementSmoothingSpeed);
+    });
+    registry.Register<PlayerMovementBehaviour>("PlayerMovementBehaviour", [](auto& f) {
+        f.Field("playerRigidbody", &PlayerMovementBehaviour::playerRigidbody)
+            .Field("movementSpeed", &PlayerMovementBehaviour::movementSpeed)
+            .Field("turnSpeed", &PlayerMovementBehaviour::turnSpeed);
     });
     registry.Register<PlayerInventoryBehaviour>("PlayerInventoryBehaviour");
-    registry.Register<PlayerInput>("PlayerInput");
+    registry.Register<PlayerInput>("PlayerInput",
+                                   [](auto& f) { f.Field("joystickMovement", &PlayerInput::joystickMovement); });
+    registry.Register<PlayerIndicator>("PlayerIndicator", [](auto& f) { f.Field("rct_line", &PlayerIndicator::rct_line); });
+    registry.Register<GhostEffectUpdater>("GhostEffectUpdater",
+                                          [](auto& f) { f.Field("cooldown", &GhostEffectUpdater::cooldown); });
+    registry.Register<GhostEffect>("GhostEffect", [](auto& f) {
+        f.Field("color", &GhostEffect::color)
+            .Field("fresnelStrength", &GhostEffect::fresnelStrength)
+            .Field("fresnelColorStrength", &GhostEffect::fresnelColorStrength)
+            .Field("opacity", &GhostEffect::opacity)
+            .Field("fadeOutTime", &GhostEffect::fadeOutTime)
+            .Field("mainTextureStrength", &GhostEffect::mainTextureStrength);
+    });
     registry.Register<PlayerPetController>("PlayerPetController", [](auto& f) { f.template Base<BaseBotAnimation>(); });
     registry.Register<PlayerSkinPrefab>("PlayerSkinPrefab", [](auto& f) {
         f.Field("LeftHand", &PlayerSkinPrefab::LeftHand)

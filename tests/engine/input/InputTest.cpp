@@ -263,4 +263,114 @@ TEST_F(InputTest, LosingFocusReleasesEverything) {
     EXPECT_EQ(Input::KeyboardDirection(), glm::vec2(0.f));
 }
 
+// Game controllers as one more stick, plugged in and out at any time, and the mouse letting go of
+// what it held when it leaves the window.
+void PushStick(int pad, float x, float y) {
+    Input::SimulatePadAxis(pad, Input::PadAxis::LeftX, x);
+    Input::SimulatePadAxis(pad, Input::PadAxis::LeftY, y);
+}
+
+TEST_F(InputTest, TheLeftStickReadsPastItsDeadZoneWithYUp) {
+    Input::SimulatePadConnected(0, true);
+    struct Case {
+        glm::vec2 reported;  // as the pad gives it, y down
+        glm::vec2 reads;
+    };
+    const float live = 1.f - Input::kPadDeadZone;
+    const Case cases[] = {
+        {{0.1f, 0.f}, {0.f, 0.f}},
+        {{0.f, -0.15f}, {0.f, 0.f}},                   // on the edge: still zero
+        {{0.f, -1.f}, {0.f, 1.f}},                     // pushed away from the player reads up
+        {{0.575f, 0.f}, {(0.575f - 0.15f) / live, 0.f}},  // from zero again past the edge
+        {{1.f, 1.f}, {0.7071f, -0.7071f}},             // a corner is held to the unit disc
+        {{-2.f, 0.f}, {-1.f, 0.f}},                    // out-of-range reports are clamped
+    };
+    for (const Case& c : cases) {
+        PushStick(0, c.reported.x, c.reported.y);
+        Frame();
+        const glm::vec2 got = Input::GamepadDirection();
+        EXPECT_NEAR(got.x, c.reads.x, 1e-3f) << c.reported.x << "," << c.reported.y;
+        EXPECT_NEAR(got.y, c.reads.y, 1e-3f) << c.reported.x << "," << c.reported.y;
+    }
+}
+
+TEST_F(InputTest, TheDpadWinsOverTheStickAndItsDiagonalIsNormalised) {
+    Input::SimulatePadConnected(0, true);
+    PushStick(0, 0.f, 1.f);
+    Input::SimulatePadButton(0, Input::PadButton::DpadUp, true);
+    Input::SimulatePadButton(0, Input::PadButton::DpadLeft, true);
+    Frame();
+    EXPECT_NEAR(Input::GamepadDirection().x, -0.7071f, 1e-3f);
+    EXPECT_NEAR(Input::GamepadDirection().y, 0.7071f, 1e-3f);
+    Input::SimulatePadButton(0, Input::PadButton::DpadUp, false);
+    Input::SimulatePadButton(0, Input::PadButton::DpadLeft, false);
+    Frame();
+    EXPECT_NEAR(Input::GamepadDirection().y, -1.f, 1e-3f) << "the stick again";
+}
+
+TEST_F(InputTest, PadsComeAndGoAndTheStrongestReadingWins) {
+    PushStick(0, 1.f, 0.f);
+    Frame();
+    EXPECT_EQ(Input::GamepadDirection(), glm::vec2(0.f)) << "a pad never announced is not read";
+    EXPECT_EQ(Input::gamepadCount(), 0);
+
+    Input::SimulatePadConnected(0, true);
+    Input::SimulatePadConnected(1, true);
+    PushStick(0, 0.5f, 0.f);
+    PushStick(1, 0.f, 1.f);
+    Frame();
+    EXPECT_EQ(Input::gamepadCount(), 2);
+    EXPECT_NEAR(Input::GamepadDirection().y, -1.f, 1e-3f);
+
+    // Unplugged with its stick pushed: it must not keep the player walking.
+    Input::SimulatePadConnected(1, false);
+    Frame();
+    EXPECT_EQ(Input::gamepadCount(), 1);
+    EXPECT_NEAR(Input::GamepadDirection().x, (0.5f - 0.15f) / 0.85f, 1e-3f);
+    Input::SimulatePadConnected(1, true);
+    Frame();
+    EXPECT_NEAR(Input::GamepadDirection().y, 0.f, 1e-3f) << "plugged back in, it starts at rest";
+
+    // Real controller events of a pad SDL never announced are dropped too.
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = 7;
+    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    e.caxis.value = 32767;
+    Input::HandleSdlEvent(e);
+    e = {};
+    e.type = SDL_CONTROLLERDEVICEREMOVED;
+    e.cdevice.which = 7;
+    Input::HandleSdlEvent(e);
+    Frame();
+    EXPECT_EQ(Input::gamepadCount(), 2);
+    EXPECT_NEAR(Input::GamepadDirection().x, (0.5f - 0.15f) / 0.85f, 1e-3f);
+}
+
+TEST_F(InputTest, TheMouseLeavingTheWindowCancelsItsFinger) {
+    Input::SimulateMouseButton(0, true, {10.f, 10.f});
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    Input::HandleSdlEvent(leave);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, eng::TouchPhase::Canceled);
+    Input::SimulateMouseMove({50.f, 50.f});
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0) << "moving back in with the button held is no touch";
+    EXPECT_TRUE(Input::GetMouseButton(0)) << "the button itself is still down";
+    Input::SimulateMouseButton(0, false, {50.f, 50.f});
+    Frame();
+    Input::SimulateMouseButton(0, true, {60.f, 60.f});
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1) << "the next press is a new finger";
+    EXPECT_EQ(Input::GetTouch(0).phase, eng::TouchPhase::Began);
+    Input::SimulateMouseLeave();
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, eng::TouchPhase::Canceled);
+}
+
 }  // namespace

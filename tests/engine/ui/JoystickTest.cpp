@@ -9,6 +9,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/engine/ui/JoystickRig.h"
 #include "tests/support/TestWorld.h"
 
 using testing_support::TestWorld;
@@ -20,25 +21,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         eng::Screen::SetSize(720, 1280);
-        auto& canvas = world().CreateGameObject("Canvas").AddComponent<eng::Canvas>();
-        auto& area = world().CreateGameObject("Area", nullptr, &canvas.transform());
-        auto& areaRect = area.AddComponent<eng::RectTransform>();
-        areaRect.anchorMin = {0.f, 0.f};
-        areaRect.anchorMax = {1.f, 0.5f};
-        areaRect.sizeDelta = {0.f, 0.f};
-        area.AddComponent<eng::Image>().color = {1.f, 1.f, 1.f, 0.f};
-        auto& ring = world().CreateGameObject("Ring", nullptr, &area.transform());
-        auto& ringRect = ring.AddComponent<eng::RectTransform>();
-        ringRect.sizeDelta = {200.f, 200.f};
-        ring.AddComponent<eng::Image>().raycastTarget = false;
-        auto& knob = world().CreateGameObject("Knob", nullptr, &ring.transform());
-        auto& knobRect = knob.AddComponent<eng::RectTransform>();
-        knobRect.sizeDelta = {80.f, 80.f};
-        knob.AddComponent<eng::Image>().raycastTarget = false;
-        stick = &area.AddComponent<eng::Joystick>();
-        stick->background = eng::Ref<eng::RectTransform>(&ringRect);
-        stick->handle = eng::Ref<eng::RectTransform>(&knobRect);
-        ring.SetActive(false);
+        stick = &MakeJoystickRig(world());
         stick->onPointerDown.AddListener([this] { ++downs; });
         stick->onDrag.AddListener([this] { ++drags; });
         stick->onPointerUp.AddListener([this] { ++ups; });
@@ -129,4 +112,36 @@ TEST_F(JoystickTest, TouchesOutsideItsAreaAreNotItsOwn) {
     eng::UiSystem::PointerMove(1, {460.f, 1000.f});
     EXPECT_EQ(stick->Direction(), glm::vec2(0.f));
     EXPECT_EQ(downs, 0);
+}
+
+TEST_F(JoystickTest, TheKeysAreASecondSourceOfTheSameValueAndEvents) {
+    stick->SetExternalDirection({3.f, 4.f});
+    EXPECT_NEAR(stick->Direction().x, 0.6f, 1e-5f) << "brought into the unit disc";
+    EXPECT_NEAR(stick->Direction().y, 0.8f, 1e-5f);
+    stick->SetExternalDirection({0.f, 1.f});
+    EXPECT_EQ(downs, 1) << "one press for a held key";
+    EXPECT_EQ(drags, 2) << "a drag for every frame it is held";
+    EXPECT_FALSE(stick->IsHeld());
+
+    // A finger takes over without a release and gives the stick back when it lets go.
+    eng::UiSystem::PointerDown(1, {360.f, 300.f});
+    eng::UiSystem::PointerMove(1, {310.f, 300.f});
+    EXPECT_NEAR(stick->Direction().x, -0.5f, 1e-5f);
+    stick->SetExternalDirection({0.f, 1.f});
+    EXPECT_NEAR(stick->Direction().x, -0.5f, 1e-5f) << "the finger wins";
+    EXPECT_EQ(ups, 0);
+    eng::UiSystem::PointerUp(1, {310.f, 300.f});
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(stick->Direction(), glm::vec2(0.f, 1.f)) << "the key still held reads again";
+    stick->SetExternalDirection({0.f, 1.f});
+    EXPECT_EQ(downs, 3) << "and presses again";
+    stick->SetExternalDirection({0.f, 0.f});
+    EXPECT_EQ(ups, 2);
+    EXPECT_EQ(stick->Direction(), glm::vec2(0.f));
+
+    // Switched off with a key held: released like a finger.
+    stick->SetExternalDirection({1.f, 0.f});
+    stick->gameObject().SetActive(false);
+    EXPECT_EQ(ups, 3);
+    EXPECT_EQ(stick->Direction(), glm::vec2(0.f));
 }
