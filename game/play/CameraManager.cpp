@@ -49,6 +49,8 @@ void CameraManager::Awake() {
     Singleton::Awake();
     if (const eng::Camera* cam = gameplayCamera.Get()) CamOriginRot = cam->transform().rotation();
     nextRot = CamOriginRot;
+    // Until a level is set up the camera stays where the scene put it.
+    if (const eng::Transform* pivot = gameplayCameraPivotPos.Get()) nextPos = pivot->position();
     eng::Shader::SetGlobalInt("EnableFade", 0);
 }
 

@@ -42,9 +42,10 @@ protected:
         BuildRig();
     }
 
-    void BuildRig() {
+    void BuildRig(const glm::vec3& pivotStart = glm::vec3(0.f)) {
         eng::World::BuildScope scope(world());
         pivotPos = &world().CreateGameObject("pivot pos").transform();
+        pivotPos->SetPosition(pivotStart);
         pivotRot = &world().CreateGameObject("pivot rot", nullptr, pivotPos).transform();
         pivotRot->SetEulerAngles({50.f, 0.f, 0.f});
         camera = &world().CreateGameObject("gameplay camera", nullptr, pivotRot).AddComponent<eng::Camera>();

@@ -50,6 +50,15 @@ TEST_F(CameraManagerFollowTest, TheFollowGoalIsKeptInTheBoxOnTheGroundPlaneOnlyW
     }
 }
 
+TEST_F(CameraManagerFollowTest, BeforeSetupTheCameraStaysWhereTheSceneBuiltIt) {
+    world().Destroy(cam->gameObject());
+    Step(1, kLanding);
+    BuildRig({3.f, 25.f, -7.f});
+    Step(3, kLanding);
+    EXPECT_EQ(pivotPos->position(), glm::vec3(3.f, 25.f, -7.f));
+    EXPECT_EQ(Followed(), "none");
+}
+
 TEST_F(CameraManagerFollowTest, SetupSwitchesTheCamerasOnAndAimsAtThePlayerAtOnce) {
     SetupLevel();
     EXPECT_TRUE(overlay->gameObject().activeSelf());
