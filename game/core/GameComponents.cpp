@@ -106,7 +106,18 @@ void RegisterCharacters(eng::ComponentRegistry& registry) {
 }
 
 void RegisterPlay(eng::ComponentRegistry& registry) {
-    registry.Register<CameraManager>("CameraManager");
+    registry.Register<CameraManager>("CameraManager", [](auto& f) {
+        f.Field("gameplayCamera", &CameraManager::gameplayCamera)
+            .Field("gameplayCameraPivotPos", &CameraManager::gameplayCameraPivotPos)
+            .Field("gameplayCameraPivotRot", &CameraManager::gameplayCameraPivotRot)
+            .Field("uiOverlayCameraObject", &CameraManager::uiOverlayCameraObject)
+            .Field("targetFollowOffset", &CameraManager::targetFollowOffset)
+            .Field("targetZoomInOffset", &CameraManager::targetZoomInOffset)
+            .Field("targetFollowOffsetLandscape", &CameraManager::targetFollowOffsetLandscape)
+            .Field("targetZoomInOffsetLandscape", &CameraManager::targetZoomInOffsetLandscape)
+            .Field("camPosDampen", &CameraManager::camPosDampen)
+            .Field("camRotDampen", &CameraManager::camRotDampen);
+    });
     registry.Register<GameEventsSystem>("GameEventsSystem");
     registry.Register<GameManager>("GameManager", [](auto& f) {
         f.Field("pInput", &GameManager::pInput)

@@ -51,7 +51,7 @@ void PlayerInput::Update() {
     PlayerController* p = player.Get();
     if (!p || !CanSteer()) return;
     const CameraManager* camera = CameraManager::Instance();
-    const glm::vec2 dir = stick && !(camera && camera->zooming) ? stick->Direction() : glm::vec2(0.f);
+    const glm::vec2 dir = stick && !(camera && camera->zooming()) ? stick->Direction() : glm::vec2(0.f);
     p->SetRawInputMovement(glm::vec3(dir.x, 0.f, dir.y));
 }
 

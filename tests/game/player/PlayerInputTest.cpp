@@ -2,6 +2,8 @@
 // controller) goes through the one joystick and moves the player the same way.
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+
 #include <functional>
 #include <string>
 
@@ -116,12 +118,13 @@ TEST_F(PlayerInputTest, FingerMouseKeysAndAControllerMoveThePlayerAlike) {
 }
 
 TEST_F(PlayerInputTest, NothingReachesThePlayerWhileTheCameraIsZoomedOrAfterTheGameEnds) {
+    camera->gameplayCamera = eng::Ref<eng::Camera>(&world().CreateGameObject("Lens").AddComponent<eng::Camera>());
     Input::SimulateKey(eng::KeyCode::W, true);
-    camera->zooming = true;
+    camera->SetZoom(true, false, true);
     Frames(5);
     EXPECT_EQ(player->RawInputMovement(), glm::vec3(0.f));
     EXPECT_EQ(begun, 1) << "the stick still reports its use";
-    camera->zooming = false;
+    camera->SetZoom(false, false, true);
     Frames(2);
     EXPECT_NEAR(player->RawInputMovement().z, 1.f, 1e-6f);
     gm->IsGameEnd = true;
