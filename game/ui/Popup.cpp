@@ -18,7 +18,7 @@ void Popup::OnDisable() {
     eng::StopAllRoutines(*this);
     onOpen.RemoveAllListeners();
     onClose.RemoveAllListeners();
-    onCloseDone.RemoveAllListeners();
+    if (!tearingDown) onCloseDone.RemoveAllListeners();
 }
 
 void Popup::PlaySound(const char* name) {
@@ -70,10 +70,15 @@ eng::Routine Popup::DestroyPopup() {
     Teardown();
 }
 
+// Hiding drops every listener, but those of onCloseDone are waiting for exactly this moment: they
+// are raised once the popup is hidden and dropped after that.
 void Popup::Teardown() {
     onClose.Invoke();
+    tearingDown = true;
     gameObject().SetActive(false);
+    tearingDown = false;
     onCloseDone.Invoke();
+    onCloseDone.RemoveAllListeners();
     PopupManager::OnCloseDone(popupID);
 }
 

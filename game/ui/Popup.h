@@ -67,6 +67,7 @@ private:
     eng::Ref<eng::Animator> anim;
     bool skip = false;
     bool closing = false;
+    bool tearingDown = false;
 };
 
 }  // namespace game

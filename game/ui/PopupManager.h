@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -44,12 +45,12 @@ public:
     // its close animation) is left alone: no onOpened, no OnShow, no OnShowDone. With a `delay` the
     // loading popup covers the first creation for that many seconds of game time.
     template <typename T = Popup>
-    void OpenPopup(PopupID id, std::function<void(T&)> onOpened = nullptr, float delay = 0.f) {
+    void OpenPopup(PopupID id, std::type_identity_t<std::function<void(T&)>> onOpened = nullptr, float delay = 0.f) {
         Open(id, Cast<T>(id, std::move(onOpened)), delay);
     }
     // If that popup exists and is active: hands it to `onClosing`, then closes it.
     template <typename T = Popup>
-    void OnClosePopup(PopupID id, std::function<void(T&)> onClosing = nullptr) {
+    void OnClosePopup(PopupID id, std::type_identity_t<std::function<void(T&)>> onClosing = nullptr) {
         CloseIfActive(id, Cast<T>(id, std::move(onClosing)));
     }
     // Closes the top-most active popup, with a second try 0.1 s later.
