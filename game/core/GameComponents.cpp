@@ -56,30 +56,10 @@
 #include "game/player/PlayerPetController.h"
 #include "game/player/PlayerSkinPrefab.h"
 #include "game/services/FirebaseManager.h"
-#include "game/ui/AudioManager.h"
-#include "game/ui/Notice.h"
-#include "game/ui/Popup.h"
-#include "game/ui/PopupManager.h"
-#include "game/ui/UI_EnemyState.h"
-#include "game/ui/UI_TrapSetupProgressBar.h"
+#include "game/ui/ScreenComponents.h"
 
 namespace game {
 namespace {
-
-void RegisterUi(eng::ComponentRegistry& registry) {
-    registry.Register<AudioManager>("AudioManager",
-                                    [](auto& f) { f.Field("audioMixerGroup", &AudioManager::audioMixerGroup); });
-    registry.Register<Notice>("Notice", [](auto& f) {
-        f.Field("id", &Notice::id);
-        f.Field("bg", &Notice::bg);
-        f.Field("txtMsg", &Notice::txtMsg);
-        f.Field("needAddNotice", &Notice::needAddNotice);
-    });
-    registry.Register<Popup>("Popup", [](auto& f) { f.Field("popupID", &Popup::popupID); });
-    registry.Register<PopupManager>("PopupManager");
-    registry.Register<UI_EnemyState>("UI_EnemyState");
-    registry.Register<UI_TrapSetupProgressBar>("UI_TrapSetupProgressBar");
-}
 
 void RegisterServices(eng::ComponentRegistry& registry) { registry.Register<FirebaseManager>("FirebaseManager"); }
 
@@ -302,7 +282,7 @@ void RegisterPetTaskBodies() {
 }  // namespace
 
 void RegisterGameComponents(eng::ComponentRegistry& registry) {
-    RegisterUi(registry);
+    RegisterScreenComponents(registry);
     RegisterLevelComponents(registry);
     RegisterServices(registry);
     RegisterCharacters(registry);

@@ -20,12 +20,12 @@
 #include "engine/platform/PersistentFolder.h"
 #include "game/core/GameComponents.h"
 #include "game/data/SaveHealth.h"
-#include "game/data/UserData.h"
 #include "game/debug/NavDemo.h"
 #include "game/debug/ObjectsDemo.h"
 #include "game/services/CloudCommand.h"
 #include "game/services/ServicesConfig.h"
-#include "game/ui/AudioManager.h"
+#include "game/ui/PopupPreview.h"
+#include "game/ui/SplashScene.h"
 
 namespace {
 
@@ -84,13 +84,7 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 // Builds what the run starts from: a named demo scene, or the game from its splash scene.
 bool StartContent(eng::App& app, const std::string& demo) {
     if (demo.empty()) {
-        // The managers that live for the whole run, and the player's saved data. (The splash scene
-        // takes this over once it exists.)
-        if (!game::AudioManager::Spawn()) eng::Log::Error("Managers/AudioManager is missing");
-        if (game::UserData* userData = game::UserData::Spawn())
-            userData->Init();
-        else
-            eng::Log::Error("Managers/UserData is missing");
+        // The splash brings up the managers of the whole run and loads the player's data.
         eng::SceneManager::LoadScene("SplashScene");
         return true;
     }
@@ -121,6 +115,10 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::string demo;
     std::string cloud;
+    bool fastStart = false;
+    std::string popup;
+    cli.add_option("--popup", popup, "Open this popup over the menu once it is up (PopupSetting, PopupMessage...)");
+    cli.add_flag("--fast-start", fastStart, "Go on from the splash screen without its 4 s wait");
     cli.add_flag("--headless", headless, "Run without a window or sound card at a fixed step");
     cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", seed, "Seed of the shared random generator");
@@ -140,6 +138,9 @@ int main(int argc, char** argv) {
         return BadInput("--window wants WIDTHxHEIGHT, such as 720x1280; got '" + windowSize + "'");
     if (!screenshot.empty() && headless)
         return BadInput("--screenshot draws a frame and --headless draws none; use one or the other");
+    const std::optional<game::PopupID> popupToOpen = game::PopupPreview::Parse(popup);
+    if (!popup.empty() && (!popupToOpen || !demo.empty()))
+        return BadInput("--popup wants a popup name such as PopupSetting, and no --demo; got '" + popup + "'");
     if (const std::string problem = AssetsProblem(assetsDir); !problem.empty()) return BadInput(problem);
     if (!screenshot.empty())
         if (const std::string problem = ScreenshotProblem(screenshot); !problem.empty()) return BadInput(problem);
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
     options.assetsDir = assetsDir;
     options.dataDir = dataDir;
     options.registerComponents = game::RegisterGameComponents;
+    game::SplashScene::fastStart = fastStart;
+    game::SplashScene::applicationVersion = PRANKSTER_VERSION;
     eng::App app(options);
     eng::Screen::SetSize(width, height);
     if (!cloud.empty()) return game::CloudCommand::Run(app, cloud, game::ServicesConfig::LoadDefault());
@@ -173,6 +176,7 @@ int main(int argc, char** argv) {
         // The reason is already in the log; a run that was asked for a window plays in none.
         if (!headless && !windowed) return 1;
         if (!StartContent(app, demo)) return 1;
+        if (popupToOpen) game::PopupPreview::OpenOverMenu(*popupToOpen);
         if (windowed) {
             // A screenshot run is a fixed-step run, so the same frame count gives the same picture.
             const bool fixedStep = !screenshot.empty();

@@ -1,5 +1,9 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string>
+
+#include "game/core/EnumUtil.h"
 
 namespace game {
 
@@ -42,5 +46,49 @@ enum class PopupID : std::int32_t {
     PopupUnlockItem = 34,
     None = 35,
 };
+
+constexpr std::array<EnumMember<PopupID>, 36> EnumMembers(PopupID) {
+    return {{
+        {"PopupComingSoon", PopupID::PopupComingSoon},
+        {"PopupDailyGift", PopupID::PopupDailyGift},
+        {"PopupDailyMission", PopupID::PopupDailyMission},
+        {"PopupGameLose", PopupID::PopupGameLose},
+        {"PopupGameWin", PopupID::PopupGameWin},
+        {"PopupPause", PopupID::PopupPause},
+        {"PopupQuitGame", PopupID::PopupQuitGame},
+        {"PopupRateGame", PopupID::PopupRateGame},
+        {"PopupSetting", PopupID::PopupSetting},
+        {"PopupShop", PopupID::PopupShop},
+        {"PopupUpdateGame", PopupID::PopupUpdateGame},
+        {"PopupWarning", PopupID::PopupWarning},
+        {"PopupReborn", PopupID::PopupReborn},
+        {"PopupLeaderBoard", PopupID::PopupLeaderBoard},
+        {"PopupLeaderboardProfile", PopupID::PopupLeaderboardProfile},
+        {"PopupLoading", PopupID::PopupLoading},
+        {"PopupOpenChest", PopupID::PopupOpenChest},
+        {"PopupRewardDetail", PopupID::PopupRewardDetail},
+        {"PopupSettingInGame", PopupID::PopupSettingInGame},
+        {"PopupMessage", PopupID::PopupMessage},
+        {"PopupDailyReward", PopupID::PopupDailyReward},
+        {"PopupSpin", PopupID::PopupSpin},
+        {"PopupSpecialOffers", PopupID::PopupSpecialOffers},
+        {"PopupStarChest", PopupID::PopupStarChest},
+        {"PopupIdleReward", PopupID::PopupIdleReward},
+        {"PopupEndLevel", PopupID::PopupEndLevel},
+        {"PopupRandomReward", PopupID::PopupRandomReward},
+        {"PopupBuyPlayTicket", PopupID::PopupBuyPlayTicket},
+        {"PopupConfirm", PopupID::PopupConfirm},
+        {"PopupUnlock", PopupID::PopupUnlock},
+        {"PopupAdsReward", PopupID::PopupAdsReward},
+        {"PopupBoosterIngame", PopupID::PopupBoosterIngame},
+        {"PopupTutorial", PopupID::PopupTutorial},
+        {"PopupSkins", PopupID::PopupSkins},
+        {"PopupUnlockItem", PopupID::PopupUnlockItem},
+        {"None", PopupID::None},
+    }};
+}
+
+// The member's name ("PopupMessage"); empty for a value that is no member.
+[[nodiscard]] std::string PopupName(PopupID id);
 
 }  // namespace game

@@ -75,7 +75,9 @@ TEST_F(FrameOrderTest, SceneLoadHappensInALaterFrameAndKeepsSurvivors) {
     Step();
     EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), "SplashScene");
     EXPECT_TRUE(keep);
-    EXPECT_EQ(eng::SceneManager::GetActiveScene().rootCount(), 0);
+    // The authored splash has objects of its own; none of the old scene's is among them.
+    for (const eng::GameObject* root : eng::SceneManager::GetActiveScene().GetRootGameObjects())
+        EXPECT_NE(root->name(), "Doomed");
 }
 
 TEST_F(FrameOrderTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {

@@ -1,0 +1,168 @@
+#include "game/ui/ScreenComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/BaseScene.h"
+#include "game/ui/Loader.h"
+#include "game/ui/MenuScene.h"
+#include "game/ui/Notice.h"
+#include "game/ui/OpenPopupButton.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/PopupMessage.h"
+#include "game/ui/PopupRateGame.h"
+#include "game/ui/PopupSetting.h"
+#include "game/ui/PopupSettingInGame.h"
+#include "game/ui/PopupTutorial.h"
+#include "game/ui/SplashScene.h"
+#include "game/ui/UI_EnemyState.h"
+#include "game/ui/UI_TrapSetupProgressBar.h"
+
+namespace game {
+namespace {
+
+template <typename T>
+void DescribePopup(eng::FieldBuilder<eng::Component, T>& f) {
+    f.Field("popupID", &Popup::popupID)
+        .Field("isPopupGameWin", &Popup::isPopupGameWin)
+        .Field("rootBaseSize", &Popup::rootBaseSize);
+}
+
+template <typename T>
+void DescribeSwitches(eng::FieldBuilder<eng::Component, T>& f) {
+    DescribePopup(f);
+    f.Field("btnVibrate", &PopupSettingBase::btnVibrate)
+        .Field("imgVibrate", &PopupSettingBase::imgVibrate)
+        .Field("spriteVibrateOn", &PopupSettingBase::spriteVibrateOn)
+        .Field("spriteVibrateOff", &PopupSettingBase::spriteVibrateOff)
+        .Field("btnMusic", &PopupSettingBase::btnMusic)
+        .Field("imgMusic", &PopupSettingBase::imgMusic)
+        .Field("spriteMusicOn", &PopupSettingBase::spriteMusicOn)
+        .Field("spriteMusicOff", &PopupSettingBase::spriteMusicOff);
+}
+
+template <typename T>
+void DescribeScene(eng::FieldBuilder<eng::Component, T>& f) {
+    f.Field("CameraUI", &BaseScene::CameraUI).Field("sceneName", &BaseScene::sceneName);
+}
+
+void RegisterScenes(eng::ComponentRegistry& registry) {
+    registry.Register<BaseScene>("BaseScene", [](auto& f) { DescribeScene(f); });
+    registry.Register<SplashScene>("SplashScene", [](auto& f) {
+        DescribeScene(f);
+        f.Field("tfBGLoading", &SplashScene::tfBGLoading)
+            .Field("txtVersion", &SplashScene::txtVersion)
+            .Field("img_GameBG", &SplashScene::img_GameBG)
+            .Field("version_device", &SplashScene::version_device)
+            .Field("_isPickTool", &SplashScene::_isPickTool);
+    });
+    registry.Register<MenuScene>("MenuScene", [](auto& f) {
+        DescribeScene(f);
+        f.Field("canvasScaler", &MenuScene::canvasScaler)
+            .Field("btnPlay", &MenuScene::btnPlay)
+            .Field("txtLevel", &MenuScene::txtLevel)
+            .Field("btnSetting", &MenuScene::btnSetting)
+            .Field("btn_PrevLevel", &MenuScene::btn_PrevLevel)
+            .Field("btn_NextLevel", &MenuScene::btn_NextLevel)
+            .Field("btn_Skin", &MenuScene::btn_Skin)
+            .Field("tmp_curMoney", &MenuScene::tmp_curMoney)
+            .Field("tmp_scorePreview", &MenuScene::tmp_scorePreview)
+            .Field("rct_objGroup", &MenuScene::rct_objGroup)
+            .Field("img_objectivesPreview", &MenuScene::img_objectivesPreview)
+            .Field("rct_dir", &MenuScene::rct_dir);
+    });
+    registry.Register<Loader>("Loader", [](auto& f) {
+        f.Field("img_LoadingBar", &Loader::img_LoadingBar)
+            .Field("txt_LoadingPercent", &Loader::txt_LoadingPercent)
+            .Field("btn_Next", &Loader::btn_Next)
+            .Field("gr_under", &Loader::gr_under)
+            .Field("img_Overlay", &Loader::img_Overlay)
+            .Field("img_bg", &Loader::img_bg)
+            .Field("img_game_bg", &Loader::img_game_bg);
+    });
+}
+
+void RegisterUtilityPopups(eng::ComponentRegistry& registry) {
+    registry.Register<Popup>("Popup", [](auto& f) { DescribePopup(f); });
+    registry.Register<PopupMessage>("PopupMessage", [](auto& f) {
+        DescribePopup(f);
+        f.Field("BG", &PopupMessage::BG)
+            .Field("txtTitle", &PopupMessage::txtTitle)
+            .Field("txtMessage", &PopupMessage::txtMessage)
+            .Field("btnClose", &PopupMessage::btnClose)
+            .Field("btnLayout", &PopupMessage::btnLayout)
+            .Field("btnYes", &PopupMessage::btnYes)
+            .Field("txtYes", &PopupMessage::txtYes)
+            .Field("btnNo", &PopupMessage::btnNo)
+            .Field("txtNo", &PopupMessage::txtNo);
+    });
+    registry.Register<PopupSetting>("PopupSetting", [](auto& f) {
+        DescribeSwitches(f);
+        f.Field("btnClose", &PopupSetting::btnClose)
+            .Field("btnBackup", &PopupSetting::btnBackup)
+            .Field("btnRestore", &PopupSetting::btnRestore)
+            .Field("btnLogin", &PopupSetting::btnLogin)
+            .Field("btnLogout", &PopupSetting::btnLogout)
+            .Field("avatar", &PopupSetting::avatar)
+            .Field("txtVersion", &PopupSetting::txtVersion)
+            .Field("rct_facebook", &PopupSetting::rct_facebook)
+            .Field("rct_bg", &PopupSetting::rct_bg)
+            .Field("rct_backup_restore", &PopupSetting::rct_backup_restore)
+            .Field("rct_logout", &PopupSetting::rct_logout)
+            .Field("rct_login", &PopupSetting::rct_login)
+            .Field("rct_chooseExisted", &PopupSetting::rct_chooseExisted);
+    });
+    registry.Register<PopupSettingInGame>("PopupSettingInGame", [](auto& f) {
+        DescribeSwitches(f);
+        f.Field("btnClose", &PopupSettingInGame::btnClose)
+            .Field("btnContinue", &PopupSettingInGame::btnContinue)
+            .Field("btnQuit", &PopupSettingInGame::btnQuit);
+    });
+    registry.Register<PopupRateGame>("PopupRateGame", [](auto& f) {
+        DescribePopup(f);
+        f.Field("btnRate", &PopupRateGame::btnRate)
+            .Field("btnLater", &PopupRateGame::btnLater)
+            .Field("btnClose", &PopupRateGame::btnClose)
+            .Field("starNoSelected", &PopupRateGame::starNoSelected)
+            .Field("starSelected", &PopupRateGame::starSelected)
+            .Field("btnStars", &PopupRateGame::btnStars)
+            .Field("txtRate", &PopupRateGame::txtRate)
+            .Field("animWarning", &PopupRateGame::animWarning);
+    });
+    registry.Register<PopupTutorial>("PopupTutorial", [](auto& f) {
+        DescribePopup(f);
+        f.Field("tmp_message", &PopupTutorial::tmp_message)
+            .Field("messageOffsetY", &PopupTutorial::messageOffsetY)
+            .Field("handOffset", &PopupTutorial::handOffset)
+            .Field("rct_hightlightRoot", &PopupTutorial::rct_hightlightRoot)
+            .Field("rct_hand", &PopupTutorial::rct_hand);
+    });
+}
+
+void RegisterRunServices(eng::ComponentRegistry& registry) {
+    registry.Register<AudioManager>("AudioManager",
+                                    [](auto& f) { f.Field("audioMixerGroup", &AudioManager::audioMixerGroup); });
+    registry.Register<Notice>("Notice", [](auto& f) {
+        f.Field("id", &Notice::id);
+        f.Field("bg", &Notice::bg);
+        f.Field("txtMsg", &Notice::txtMsg);
+        f.Field("needAddNotice", &Notice::needAddNotice);
+    });
+    registry.Register<PopupManager>("PopupManager", [](auto& f) {
+        f.Field("preInstantsPopups", &PopupManager::preInstantsPopups).Field("path", &PopupManager::path);
+    });
+    registry.Register<OpenPopupButton>("OpenPopupButton", [](auto& f) {
+        f.Field("popupID", &OpenPopupButton::popupID).Field("button", &OpenPopupButton::button);
+    });
+    registry.Register<UI_EnemyState>("UI_EnemyState");
+    registry.Register<UI_TrapSetupProgressBar>("UI_TrapSetupProgressBar");
+}
+
+}  // namespace
+
+void RegisterScreenComponents(eng::ComponentRegistry& registry) {
+    RegisterRunServices(registry);
+    RegisterScenes(registry);
+    RegisterUtilityPopups(registry);
+}
+
+}  // namespace game

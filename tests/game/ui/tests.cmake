@@ -1,0 +1,6 @@
+# The menu's screenshot test runs the real executable offscreen.
+if(TARGET test_game_ui)
+  target_compile_definitions(test_game_ui PRIVATE PRANKSTER_EXECUTABLE="$<TARGET_FILE:prankster>"
+                             PRANKSTER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  add_dependencies(test_game_ui prankster)
+endif()
