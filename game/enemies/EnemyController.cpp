@@ -186,9 +186,10 @@ void EnemyController::DoDetectedTarget(BaseAnimation* target) {
     AddTriggerTasks({catchTask});
 }
 
+// Whether he is playing at all is the frame's gate (Update); here only what the task allows.
 bool EnemyController::CanDetectPrank() {
     const EnemyTask* task = CurrentTask();
-    return IsPlaying() && task && task->CanDetectPrank();
+    return !task || task->CanDetectPrank();
 }
 
 void EnemyController::TriggerSeePrank(PrankObjective* prank) {
