@@ -95,12 +95,14 @@ void EnemyController::Update() {
 
 void EnemyController::AddTriggerTasks(const TaskList& tasks) {
     if (!IsPlaying()) return;
-    if (BaseStateMachine* machine = stateMachine.Get()) eng::StartRoutine(*machine, machine->IE_AddTriggerTask(AsMachineTasks(tasks)));
+    if (BaseStateMachine* machine = stateMachine.Get())
+        eng::StartRoutine(*machine, machine->IE_AddTriggerTask(AsMachineTasks(tasks)));
 }
 
 void EnemyController::AddnormalTasks(const TaskList& tasks) {
     if (!IsPlaying()) return;
-    if (BaseStateMachine* machine = stateMachine.Get()) eng::StartRoutine(*machine, machine->IE_AddNormalTasks(AsMachineTasks(tasks)));
+    if (BaseStateMachine* machine = stateMachine.Get())
+        eng::StartRoutine(*machine, machine->IE_AddNormalTasks(AsMachineTasks(tasks)));
 }
 
 eng::Routine EnemyController::AddPrankTask(eng::Ref<PrankObjective> prank, EnemyTaskType taskType,
@@ -139,7 +141,8 @@ void EnemyController::SeekPlayer(float duration) {
     seekPlayerTask->duration = duration;
     seekPlayerTask->SetData(eng::Ref<BaseBotAnimation>(this));
     const EnemyTask* running = CurrentTask();
-    const bool preempts = !running || static_cast<int32_t>(running->priority) < static_cast<int32_t>(seekPlayerTask->priority);
+    const bool preempts =
+        !running || static_cast<int32_t>(running->priority) < static_cast<int32_t>(seekPlayerTask->priority);
     if (preempts) AddTriggerTasks({seekPlayerTask});
     else AddnormalTasks({seekPlayerTask});
     currentAngry = AngryType::Rage;

@@ -36,7 +36,8 @@ void EnemySeekPlayerTaskCoroutine::StartTask(EnemyTask& _task) {
     if (!e) return;
     GameEventsSystem::OnEnemyStartSeek.Invoke(e);
     e->State = EnemyController::EnemyState::SeekPlayer;
-    if (!seek || UsablePoints(*seek) < kMinSearchPoints || UsablePoints(*seek) != static_cast<int>(seek->paths.size())) {
+    const int usable = seek ? UsablePoints(*seek) : 0;
+    if (usable < kMinSearchPoints || usable != static_cast<int>(seek->paths.size())) {
         eng::Log::Warning("Enemy task {}: the search needs at least {} search points, all in the level; skipped",
                           _task.Name(), kMinSearchPoints);
         return;
