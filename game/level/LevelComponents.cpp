@@ -24,7 +24,9 @@ void RegisterLevelComponents(eng::ComponentRegistry& registry) {
             .Field("PrankPoint", &PrankObjective::PrankPoint)
             .Field("triggerCollider", &PrankObjective::triggerCollider)
             .Field("TriggerType", &PrankObjective::TriggerType)
-            .Field("AnimSetupStyle", &PrankObjective::AnimSetupStyle);
+            .Field("AnimSetupStyle", &PrankObjective::AnimSetupStyle)
+            .Field("IsCloseEyesWhenTrigger", &PrankObjective::IsCloseEyesWhenTrigger)
+            .Field("IsCloseEyesWhenUsing", &PrankObjective::IsCloseEyesWhenUsing);
     });
     registry.Register<PrankToolBundle>("PrankToolBundle", [](auto& f) {
         Item::DescribeItem(f, true);

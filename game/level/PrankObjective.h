@@ -101,6 +101,9 @@ public:
     eng::Ref<eng::Collider> triggerCollider;
     PrankTriggerType TriggerType = PrankTriggerType::Seen;
     AnimHighEnum AnimSetupStyle = AnimHighEnum::High;
+    // A trap or use that covers the enemy's eyes (a cake in the face): he sees nothing meanwhile.
+    bool IsCloseEyesWhenTrigger = false;
+    bool IsCloseEyesWhenUsing = false;
     // The id as authored; creation copies it into itemID.
     PrankTargetID authoredID;
 

@@ -1,5 +1,6 @@
 #include "game/player/ParrotController.h"
 
+#include "game/enemies/EnemyTask.h"
 #include "game/player/PetFollowOtherTask.h"
 #include "game/player/PlayerController.h"
 
@@ -8,12 +9,14 @@ void ParrotController::Init() {
     InitWithTasks({std::make_shared<PetFollowOtherTask>(eng::Ref<BaseAnimation>(Player()), kFollowPeriod)});
 }
 
-// The enemy's task record (EnemyTask, type EnemyStay) is not in the game yet. Without it there is
-// nothing to hand the enemy, so the parrot does not attack; once it exists this builds a one-shot
-// stay with the given clip, priority and detection.
-BaseStateMachine::TaskPtr ParrotController::EnemyStayTask(BaseBotAnimation& /*enemy*/, AnimationClipName /*clip*/,
-                                                          Task::TaskPriority /*priority*/, bool /*canDetect*/) {
-    return nullptr;
+// A one-shot stay on the enemy's own task record, lasting as long as the clip's record.
+BaseStateMachine::TaskPtr ParrotController::EnemyStayTask(BaseBotAnimation& enemy, AnimationClipName clip,
+                                                          Task::TaskPriority priority, bool canDetect) {
+    auto stay = std::make_shared<EnemyTask>(EnemyTaskType::EnemyStay, Task::TaskLoop::Once, priority, Speed::None);
+    stay->animationName = clip;
+    stay->canDetechOther = canDetect;
+    stay->SetData(eng::Ref<BaseBotAnimation>(&enemy));
+    return stay;
 }
 
 void ParrotController::DetectedEnemy(BaseAnimation* target) {

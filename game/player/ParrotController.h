@@ -17,7 +17,7 @@ public:
 
     // Built the first time the parrot attacks; none before.
     [[nodiscard]] const std::shared_ptr<PetAttackTask>& AttackTask() const { return petAttackTask; }
-    // An enemy stay task for `enemy` playing `clip`; none while the game has no enemy tasks.
+    // A one-shot enemy stay task for `enemy` playing `clip`.
     [[nodiscard]] static BaseStateMachine::TaskPtr EnemyStayTask(BaseBotAnimation& enemy, AnimationClipName clip,
                                                                  Task::TaskPriority priority, bool canDetect);
 
