@@ -68,9 +68,6 @@ void EnemyController::Init(const TaskList& enemyTasks, bool _IsPreview) {
     isInit = true;
 }
 
-void EnemyController::RunToPostion(const std::vector<eng::Ref<eng::Transform>>& /*destinations*/,
-                                   float /*stayDuration*/) {}
-
 void EnemyController::RunStateMachine() {
     if (BaseStateMachine* machine = stateMachine.Get()) machine->Run();
 }
