@@ -2,6 +2,8 @@
 
 
 namespace game {
+void EnemyCamera::Init(const std::vector<PetTaskType>& /*states*/, bool /*isPreview*/) { IsInit = true; }
+
 void EnemyCamera::RunStateMachine() {
     if (BaseStateMachine* machine = stateMachine.Get()) machine->Run();
 }

@@ -1,7 +1,10 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/characters/BaseStateMachine.h"
+#include "game/characters/PetTask.h"
 
 namespace game {
 
@@ -11,6 +14,9 @@ class EnemyCamera : public eng::Component {
 public:
     // Runs the character's task machine (end of the warm-up); nothing when none is set.
     virtual void RunStateMachine();
+    // Switches the camera on for a level with its task types. Not yet written beyond marking it
+    // initialised: the tasks come with the camera itself.
+    virtual void Init(const std::vector<PetTaskType>& states, bool isPreview);
 
     // Set once the level has switched the camera on for this level.
     bool IsInit = false;

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/characters/BaseBotAnimation.h"
 #include "game/characters/BaseStateMachine.h"
+#include "game/enemies/EnemyTask.h"
 
 namespace game {
 
@@ -19,6 +22,10 @@ public:
     virtual void SeekPlayer(float duration);
     // Runs the character's task machine (end of the warm-up); nothing when none is set.
     virtual void RunStateMachine();
+    using BaseBotAnimation::Init;
+    // Takes the level's schedule (the level layout's Init). Not yet written: accepted and ignored
+    // until the schedule arrives with the enemy.
+    virtual void Init(const std::vector<std::shared_ptr<EnemyTask>>& tasks, bool isPreview);
     // A player hiding in a hiding place or by invisibility is never seen.
     [[nodiscard]] bool CanDetectCharacter(BaseAnimation* target) override;
 

@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+
+#include <glm/glm.hpp>
+
 #include "engine/core/Transform.h"
 #include "game/core/Singleton.h"
 
@@ -11,6 +15,11 @@ public:
     // Not yet written: both are accepted and move nothing until the camera exists.
     virtual void ZoomInATarget(eng::Transform* tr);
     virtual void SetZoom(bool zm, bool copyRot, bool force);
+    // The level's clamp box, full-map view and what to follow. Not yet written: accepted and
+    // ignored until the camera exists.
+    virtual void SetupManager(const glm::vec3& bottomLeft, const glm::vec3& upperRight, const glm::vec3& viewFullMap,
+                              std::function<eng::Transform*()> player, std::function<glm::vec3()> enemyTarget);
+    virtual void SetupBoundCamera(const glm::vec3& bottomLeft, const glm::vec3& upperRight);
 };
 
 }  // namespace game

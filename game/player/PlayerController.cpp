@@ -22,6 +22,8 @@ PlayerInventoryBehaviour* PlayerController::Inventory() {
     return playerInventoryBehaviour.Get();
 }
 
+void PlayerController::Init() {}
+
 void PlayerController::PickBundle(PrankToolBundle* toolBundle) {
     if (!toolBundle) return;
     toolBundle->SetPicked(true);

@@ -22,6 +22,9 @@ class PlayerController : public BaseAnimation {
 public:
     // Marks the bundle picked, puts its tools in the inventory and plays the pick.
     void PickBundle(PrankToolBundle* toolBundle);
+    // Readies the player for a level (the level layout's Init). Not yet written: accepted and
+    // ignored until the player's own start-up exists.
+    virtual void Init();
     // Starts setting up currentTriggerObj when it waits and the inventory holds its tools;
     // otherwise reports the failure.
     void OnInputUseTool();
