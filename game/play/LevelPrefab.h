@@ -39,6 +39,9 @@ class PrankToolBundle;
 class LevelPrefab : public eng::Component {
 public:
     static constexpr glm::vec4 kDefaultCameraBG{1.f, 0.8f, 0.4f, 1.f};
+    // Where the camera's pivot sits from the point it looks at. The bounds are pivot positions: the
+    // floor box the camera may look at, moved by this offset.
+    static constexpr glm::vec3 kCameraFollowOffset{0.f, 17.f, -12.f};
 
     // The last record with fromLevel <= level, or none.
     [[nodiscard]] const LevelInfo* GetLevelInfo(int level) const;

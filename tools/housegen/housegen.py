@@ -34,6 +34,8 @@ RES = os.path.join(ASSETS, "Resources")
 FLOOR_LAYER, WALL_LAYER = 0, 13
 AGENT = {"--radius": "0.3", "--height": "1.8", "--climb": "0.2", "--cell": "0.1"}
 FLOOR_THICKNESS = 0.1
+# Where the camera's pivot sits from the point it looks at (LevelPrefab::kCameraFollowOffset).
+CAMERA_FOLLOW_OFFSET = (0, 17, -12)
 LEVEL_FOLDERS = {"target": "Level/Targets", "bundle": "Level/Bundles", "cover": "Level/Covers"}
 ITEM_COMPONENT = {"target": "PrankObjective", "bundle": "PrankToolBundle", "cover": "CoverObject"}
 
@@ -319,10 +321,13 @@ class House:
         return out
 
     def bounds(self, key, fallback=None):
+        """A house names the floor box the camera may look at; the level stores where the camera's
+        pivot may go, which is that box moved by the camera's follow offset."""
         rect = self.doc.get("bounds", {}).get(key, fallback)
         if rect is None:
             fail(f"{self.path}: /bounds/{key}", "missing")
-        return r4([rect[0], 0, rect[1]]), r4([rect[2], 0, rect[3]])
+        dx, dy, dz = CAMERA_FOLLOW_OFFSET
+        return r4([rect[0] + dx, dy, rect[1] + dz]), r4([rect[2] + dx, dy, rect[3] + dz])
 
     def level_prefab_fields(self):
         portrait = self.bounds("portrait")
