@@ -34,6 +34,8 @@ std::string NameOf(ItemID id) {
     return name.empty() ? std::to_string(static_cast<int>(id)) : std::string(name);
 }
 
+float Flat(const glm::vec3& v) { return glm::length(glm::vec2(v.x, v.z)); }
+
 std::string Where(const glm::vec3& p) { return fmt::format("({:.2f}, {:.2f})", p.x, p.z); }
 
 std::string InfoField(size_t index, const std::string& rest) {
@@ -172,8 +174,7 @@ bool LevelChecker::Reaches(const glm::vec3& from, const glm::vec3& to) const {
     eng::NavMeshPath path;
     if (!eng::NavMesh::CalculatePath(from, to, eng::NavMesh::AllAreas, path)) return false;
     if (path.status != eng::NavMeshPathStatus::PathComplete || path.corners.empty()) return false;
-    const glm::vec3 end = path.corners.back();
-    return glm::distance(glm::vec2(end.x, end.z), glm::vec2(to.x, to.z)) <= kReachTolerance;
+    return Flat(path.corners.front() - from) <= kReachTolerance && Flat(path.corners.back() - to) <= kReachTolerance;
 }
 
 void LevelChecker::CheckReach(LevelPrefab& house, size_t index, std::vector<LevelProblem>&) {
@@ -210,7 +211,8 @@ void LevelChecker::CheckStarts(LevelPrefab& house, std::vector<LevelProblem>&) {
             continue;
         }
         const glm::vec3 at = character->transform().position();
-        if (house.NavData() && !eng::NavMesh::SamplePosition(at, 0.5f))
+        const auto onMesh = house.NavData() ? eng::NavMesh::SamplePosition(at, 0.5f) : std::nullopt;
+        if (house.NavData() && (!onMesh || Flat(onMesh->position - at) > kStartTolerance))
             Report(0, std::string("LevelPrefab/") + field,
                    "the start " + Where(at) + " is off the walkable floor: walls or furniture box the character in");
     }

@@ -31,6 +31,8 @@ class LevelChecker {
 public:
     // How far an item's anchor may be from the walkable mesh and still count as reached, m.
     static constexpr float kReachTolerance = 0.75f;
+    // How far a character's start may be from the walkable mesh: it stands on it, or it is boxed in.
+    static constexpr float kStartTolerance = 0.1f;
     static constexpr const char* kCatalogueFile = "Resources/Managers/LevelManager.json";
 
     // False when the catalogue itself cannot be read (bad input); the problems found otherwise.
