@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/ObjectPoolManager.h"
@@ -33,6 +34,8 @@ LevelPrefab* LevelPreview::CreatLevel(int level) {
 void LevelPreview::ShowHouse(const LevelPrefab& original) {
     if (LevelPrefab* old = curLevel.Get()) ObjectPoolManager::Unspawn(&old->gameObject());
     eng::GameObject* copy = ObjectPoolManager::Spawn(const_cast<eng::GameObject*>(&original.gameObject()), &transform());
+    // Without a pool in the scene the copy is a plain one, destroyed when it is replaced.
+    if (!copy) copy = &eng::Instantiate(original.gameObject(), &transform());
     curLevel = eng::Ref<LevelPrefab>(copy ? copy->GetComponent<LevelPrefab>() : nullptr);
 }
 
