@@ -10,3 +10,8 @@ if(TARGET test_tools_levels AND TARGET prankster-levels)
     PRANKSTER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_dependencies(test_tools_levels prankster-levels prankster-navbake)
 endif()
+
+# CI holds the real catalogue and houses to every invariant.
+if(TARGET prankster-levels)
+  add_test(NAME prankster_levels_check_real_houses COMMAND prankster-levels check)
+endif()
