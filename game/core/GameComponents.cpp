@@ -13,6 +13,7 @@
 #include "game/core/UIOptimize.h"
 #include "game/data/BoosterManager.h"
 #include "game/data/GameAssetsManager.h"
+#include "game/play/LevelPlayComponents.h"
 #include "game/data/ItemManager.h"
 #include "game/data/LevelDataManager.h"
 #include "game/data/NoticeManager.h"
@@ -284,6 +285,7 @@ void RegisterPetTaskBodies() {
 void RegisterGameComponents(eng::ComponentRegistry& registry) {
     RegisterScreenComponents(registry);
     RegisterLevelComponents(registry);
+    RegisterLevelPlayComponents(registry);
     RegisterServices(registry);
     RegisterCharacters(registry);
     RegisterPlay(registry);

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -50,7 +51,8 @@ public:
     [[nodiscard]] int GetPoolID(const eng::GameObject* obj) const;
 
     bool showUninitiatedPoolWarning = false;
-    std::vector<Pool> poolList;
+    // A deque, so a pool stays where it is while a copy it makes (waking up) spawns from a new pool.
+    std::deque<Pool> poolList;
     // The pending delayed release of each object, keyed by the object's identity.
     static inline std::unordered_map<std::uint64_t, eng::RoutineHandle> unspawningQueue{};
 

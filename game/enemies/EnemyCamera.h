@@ -28,7 +28,7 @@ public:
     // Sets the camera up for a level with the task types it cycles, in order (a type listed twice
     // runs twice). A camera without a model, or whose model has no record of a listed type, or with
     // no types at all, is reported by name and left off for the level.
-    void Init(const std::vector<PetTaskType>& tasks, bool _IsPreview);
+    virtual void Init(const std::vector<PetTaskType>& tasks, bool _IsPreview);
     // Runs the camera's task machine (end of the warm-up); nothing when none is set.
     virtual void RunStateMachine();
 

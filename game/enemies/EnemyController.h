@@ -39,7 +39,7 @@ public:
 
     // Called once by the level with the schedule; the machine is run later (end of the warm-up, or
     // at once for a preview).
-    void Init(const TaskList& enemyTasks, bool _IsPreview);
+    virtual void Init(const TaskList& enemyTasks, bool _IsPreview);
     // Runs the character's task machine; nothing when none is set.
     virtual void RunStateMachine();
 

@@ -26,6 +26,8 @@
 #include "game/services/ServicesConfig.h"
 #include "game/ui/PopupPreview.h"
 #include "game/ui/SplashScene.h"
+#include "game/data/UserData.h"
+#include "game/play/LevelDirectStart.h"
 
 namespace {
 
@@ -82,7 +84,13 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 }
 
 // Builds what the run starts from: a named demo scene, or the game from its splash scene.
-bool StartContent(eng::App& app, const std::string& demo) {
+bool StartContent(eng::App& app, const std::string& demo, int level) {
+    if (demo.empty() && level > 0) {
+        game::SplashScene::SpawnRunManagers();
+        if (game::UserData* userData = game::UserData::Instance()) userData->Init();
+        game::LevelDirectStart::Build(level);
+        return true;
+    }
     if (demo.empty()) {
         // The splash brings up the managers of the whole run and loads the player's data.
         eng::SceneManager::LoadScene("SplashScene");
@@ -119,6 +127,7 @@ int main(int argc, char** argv) {
     std::string popup;
     cli.add_option("--popup", popup, "Open this popup over the menu once it is up (PopupSetting, PopupMessage...)");
     cli.add_flag("--fast-start", fastStart, "Go on from the splash screen without its 4 s wait");
+    int level = 0;
     cli.add_flag("--headless", headless, "Run without a window or sound card at a fixed step");
     cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", seed, "Seed of the shared random generator");
@@ -130,9 +139,11 @@ int main(int argc, char** argv) {
     cli.add_option("--demo", demo, "Start a demo scene instead of the game (render, ui, nav, objects)");
     cli.add_option("--cloud", cloud, "Back the saves up to the cloud store or restore them from it, then exit")
         ->check(CLI::IsMember({"backup", "restore"}));
+    cli.add_option("--level", level, "Start the game scene at this level, skipping splash and menu (1 and up)");
     cli.set_version_flag("--version", std::string("prankster ") + PRANKSTER_VERSION);
     if (const std::optional<int> status = eng::ParseCommandLine(cli, argc, argv)) return *status;
 
+    if (cli.count("--level") && level < 1) return BadInput("--level wants a level number of 1 or more; got " + std::to_string(level));
     int width = 720, height = 1280;
     if (!ParseWindowSize(windowSize, width, height))
         return BadInput("--window wants WIDTHxHEIGHT, such as 720x1280; got '" + windowSize + "'");
@@ -175,7 +186,7 @@ int main(int argc, char** argv) {
         const bool windowed = !headless && window.Open(eng::Window::Options{"Prankster", width, height, true});
         // The reason is already in the log; a run that was asked for a window plays in none.
         if (!headless && !windowed) return 1;
-        if (!StartContent(app, demo)) return 1;
+        if (!StartContent(app, demo, level)) return 1;
         if (popupToOpen) game::PopupPreview::OpenOverMenu(*popupToOpen);
         if (windowed) {
             // A screenshot run is a fixed-step run, so the same frame count gives the same picture.
@@ -185,6 +196,7 @@ int main(int argc, char** argv) {
             app.RunFixed(frames < 0 ? 600 : frames);
         }
     }
+    if (level > 0) eng::Log::Info("{}", game::LevelDirectStart::ResultLine(level));
     eng::Log::Info("Ran {} frames ({:.2f} s of game time) in scene '{}'", eng::Time::frameCount(), eng::Time::time(),
                    eng::SceneManager::GetActiveScene().name());
     // With no player to see the message, a save that never reached its file shows in the status.

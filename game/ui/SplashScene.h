@@ -51,6 +51,9 @@ public:
     static inline std::shared_ptr<const VersionSource> versionSource = std::make_shared<VersionSource>();
 
     [[nodiscard]] static SplashScene* Instance() { return instance.Get(); }
+    // The managers kept for the whole run (audio, player data, popups, loader), each once. A run
+    // that starts straight at a level calls it instead of passing through the splash.
+    static void SpawnRunManagers();
 
 protected:
     void Awake() override;
@@ -58,7 +61,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void SpawnRunManagers();
     void ShowRandomLoadingPicture();
     void FitTablet();
     eng::Routine IEStart();

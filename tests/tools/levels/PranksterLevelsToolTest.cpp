@@ -1,0 +1,187 @@
+// prankster-levels end to end: the real executable on the real houses and on broken copies of
+// them, and the house tool refusing broken house files.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+json ReadJson(const fs::path& path) { return json::parse(Slurp(path)); }
+
+void WriteJson(const fs::path& path, const json& doc) { std::ofstream(path) << doc.dump(1); }
+
+// The child of the house root with that id.
+json& Child(json& house, const std::string& id) {
+    for (json& c : house["root"]["children"])
+        if (c.value("id", "") == id) return c;
+    throw std::runtime_error("no child " + id);
+}
+
+json& Fields(json& house) { return house["root"]["components"][0]["fields"]; }
+
+}  // namespace
+
+class PranksterLevelsTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy(fs::path(PRANKSTER_ASSETS_DIR) / "Resources", dir.path() / "Resources", fs::copy_options::recursive);
+        fs::copy(fs::path(PRANKSTER_ASSETS_DIR) / "levels", dir.path() / "levels", fs::copy_options::recursive);
+    }
+
+    ToolRun Exec(const std::string& command) const {
+        const std::string out = (dir.path() / "stdout").string(), err = (dir.path() / "stderr").string();
+        const int raw = std::system((command + " > '" + out + "' 2> '" + err + "'").c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+    }
+    ToolRun Levels(const std::string& args) const {
+        return Exec("'" + std::string(PRANKSTER_LEVELS_TOOL) + "' " + args + " --assets '" + dir.path().string() + "'");
+    }
+    ToolRun HouseTool() const {
+        return Exec("PRANKSTER_NAVBAKE='" + std::string(PRANKSTER_NAVBAKE_TOOL) + "' '" + PRANKSTER_PYTHON + "' '" +
+                    PRANKSTER_SOURCE_DIR + "/tools/housegen/housegen.py' --assets '" + dir.path().string() + "'");
+    }
+    [[nodiscard]] fs::path Flat() const { return dir.path() / "Resources/Levels/House_Flat.json"; }
+    void EditFlat(const std::function<void(json&)>& edit) const {
+        json doc = ReadJson(Flat());
+        edit(doc);
+        WriteJson(Flat(), doc);
+    }
+
+    testing_support::TempDir dir;
+};
+
+TEST_F(PranksterLevelsTool, TheRealHousesHoldEveryInvariant) {
+    const ToolRun run = Levels("check");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("every level holds"), std::string::npos) << run.out;
+}
+
+TEST_F(PranksterLevelsTool, EachBrokenHouseIsReportedWithFileFieldAndReason) {
+    const std::string file = "Resources/Levels/House_Flat.json: level 1: ";
+    const struct {
+        const char* name;
+        std::function<void(json&)> edit;
+        std::string expected;
+    } cases[] = {
+        {"a routine id naming no item", [](json& h) { Fields(h)["levelInfos"][0]["routineItems"][0] = 2008; },
+         file + "LevelPrefab/levelInfos/0/routineItems/0: TuLanh names no item of the house"},
+        {"a target the house lacks", [](json& h) { Fields(h)["levelInfos"][0]["prankObjectives"][1] = 2015; },
+         file + "LevelPrefab/levelInfos/0/prankObjectives/1: Toillet names no prank target of the house"},
+        {"a tool no bundle offers",
+         [](json& h) {
+             Child(h, "Bundle_TuSach")["overrides"][0]["modify"][0]["fields"]["Tools"] = json::parse(R"([{"itemID": 1002, "count": 1}])");
+         },
+         file + "LevelPrefab/levelInfos/0/prankObjectives: the targets need TuiXiHoi x1; the tool bundles offer 0"},
+        {"a target outside the walls", [](json& h) { Child(h, "GheSofa")["position"] = {20, 0, 20}; },
+         "GheSofa (anchor at (20.00, 19.09)) cannot be reached from the player's start"},
+        {"a player boxed in a wall", [](json& h) { Child(h, "player")["position"] = {0, 0, 3}; },
+         "Resources/Levels/House_Flat.json: LevelPrefab/playerController: the start (0.00, 3.00) is off the walkable floor"},
+        {"an inside-out camera box",
+         [](json& h) { std::swap(Fields(h)["BoundBottomLeft"], Fields(h)["BoundUpperRight"]); },
+         "Resources/Levels/House_Flat.json: LevelPrefab/BoundBottomLeft: the camera box is inside out"},
+        {"a camera box past the house", [](json& h) { Fields(h)["BoundUpperRight"][0] = 9; },
+         "LevelPrefab/BoundBottomLeft: the camera may look at (-2.50, -3.00) to (9.00, 1.00), outside the house"},
+    };
+    const std::string original = Slurp(Flat());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(Flat()) << original;
+        EditFlat(c.edit);
+        const ToolRun run = Levels("check");
+        EXPECT_EQ(run.status, 1) << run.out << run.err;
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+    }
+}
+
+TEST_F(PranksterLevelsTool, AnEmptyCatalogueIsBrokenAndAMissingOneIsBadInput) {
+    const fs::path catalogue = dir.path() / "Resources/Managers/LevelManager.json";
+    json doc = ReadJson(catalogue);
+    doc["root"]["components"][0]["fields"]["levelPrefabs"] = json::array();
+    WriteJson(catalogue, doc);
+    ToolRun run = Levels("check");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("LevelManager/levelPrefabs: the catalogue names no house"), std::string::npos) << run.out;
+    fs::remove(catalogue);
+    for (const char* command : {"check", "list"}) {
+        run = Levels(command);
+        EXPECT_EQ(run.status, 2) << command;
+        EXPECT_NE(run.err.find("prankster-levels: the catalogue"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Levels("").status, 2);
+    EXPECT_EQ(Levels("check --bogus").status, 2);
+}
+
+TEST_F(PranksterLevelsTool, TheJsonTableHasOneObjectPerLevel) {
+    const ToolRun run = Levels("list --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json table = json::parse(run.out);
+    ASSERT_TRUE(table.is_array());
+    ASSERT_GE(table.size(), 3u);
+    const json& first = table[0];
+    EXPECT_EQ(first["level"], 1);
+    EXPECT_EQ(first["house"], "House_Flat");
+    EXPECT_EQ(first["targets"], json::parse(R"(["GheSofa", "BanAn"])"));
+    EXPECT_EQ(first["tools"], json::parse(R"(["TuiXiHoi", "KeoDinh"])"));
+    EXPECT_EQ(first["cameras"], 0);
+    EXPECT_EQ(first["dog"], false);
+    EXPECT_EQ(first["miniGame"], false);
+    for (const json& row : table) EXPECT_EQ(row.size(), 7u);
+}
+
+TEST_F(PranksterLevelsTool, TheHouseToolRefusesABrokenHouseNamingFileAndField) {
+    const fs::path house = dir.path() / "levels/01_flat.house.json";
+    const std::string original = Slurp(house);
+    const struct {
+        const char* name;
+        std::function<void(json&)> edit;
+        std::string expected;
+    } cases[] = {
+        {"an unknown piece", [](json& h) { h["furniture"][0]["piece"] = "Throne"; },
+         "levels/01_flat.house.json: /furniture/0/piece: 'Throne' is not in the furniture library"},
+        {"an unknown item", [](json& h) { h["items"][0]["item"] = "Bundle_Nowhere"; },
+         "levels/01_flat.house.json: /items/0/item: 'Bundle_Nowhere' is no prank target, tool bundle or hiding place"},
+        {"a routine item not placed", [](json& h) { h["levels"][0]["routine"][0] = "TuLanh"; },
+         "levels/01_flat.house.json: /levels/0/routine/0: 'TuLanh' is not placed in the house"},
+        {"a slanted wall", [](json& h) { h["walls"][0]["to"] = {5, 4}; },
+         "levels/01_flat.house.json: /walls/0: walls run along x or along z"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json doc = json::parse(original);
+        c.edit(doc);
+        WriteJson(house, doc);
+        const ToolRun run = HouseTool();
+        EXPECT_EQ(run.status, 2) << run.out << run.err;
+        EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
+    }
+    std::ofstream(house) << original;
+    const std::string text = "{\"house\": ";
+    std::ofstream(house) << text;
+    const ToolRun run = HouseTool();
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("01_flat.house.json: cannot be read as JSON"), std::string::npos) << run.err;
+}

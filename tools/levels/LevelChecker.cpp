@@ -1,0 +1,245 @@
+#include "tools/levels/LevelChecker.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "game/core/EnumUtil.h"
+#include "game/data/ItemIDNames.h"
+#include "game/enemies/EnemyController.h"
+#include "game/level/CoverObject.h"
+#include "game/level/PrankObjective.h"
+#include "game/level/PrankToolBundle.h"
+#include "game/play/LevelManager.h"
+#include "game/play/LevelPrefab.h"
+#include "game/player/PlayerController.h"
+
+namespace tools {
+namespace {
+
+using game::Item;
+using game::ItemID;
+using game::LevelInfo;
+using game::LevelPrefab;
+
+std::string NameOf(ItemID id) {
+    const std::string_view name = game::EnumUtil::Name(id);
+    return name.empty() ? std::to_string(static_cast<int>(id)) : std::string(name);
+}
+
+float Flat(const glm::vec3& v) { return glm::length(glm::vec2(v.x, v.z)); }
+
+std::string Where(const glm::vec3& p) { return fmt::format("({:.2f}, {:.2f})", p.x, p.z); }
+
+std::string InfoField(size_t index, const std::string& rest) {
+    return fmt::format("LevelPrefab/levelInfos/{}/{}", index, rest);
+}
+
+// The asset paths the catalogue file names, in its order (empty when it names none).
+std::vector<std::string> CatalogueAssets(const nlohmann::json& doc) {
+    std::vector<std::string> out;
+    const auto& comps = doc.value("root", nlohmann::json::object()).value("components", nlohmann::json::array());
+    for (const auto& c : comps)
+        for (const auto& entry : c.value("fields", nlohmann::json::object()).value("levelPrefabs", nlohmann::json::array()))
+            out.push_back(entry.is_object() ? entry.value("asset", "") : "");
+    return out;
+}
+
+std::vector<game::PrankObjective*> ActiveTargets(const LevelPrefab& house, const LevelInfo& info) {
+    std::vector<game::PrankObjective*> out;
+    for (const auto& t : house.allPrankObjectives)
+        if (t && std::find(info.prankObjectives.begin(), info.prankObjectives.end(), t->itemID) != info.prankObjectives.end())
+            out.push_back(t.Get());
+    return out;
+}
+
+}  // namespace
+
+std::string LevelProblem::Text() const {
+    const std::string where = level > 0 ? fmt::format(" level {}:", level) : "";
+    return fmt::format("{}:{} {}: {}", file, where, field, message);
+}
+
+void LevelChecker::Report(int level, const std::string& field, const std::string& message) {
+    out->push_back({file, level, field, message});
+}
+
+bool LevelChecker::Check(std::vector<LevelProblem>& problems) {
+    out = &problems;
+    file = kCatalogueFile;
+    const nlohmann::json* doc = eng::Resources::LoadJson(kCatalogueFile);
+    game::LevelManager* catalogue = doc ? eng::Resources::Load<game::LevelManager>(game::LevelManager::kResourcePath) : nullptr;
+    if (!catalogue) return false;
+    const std::vector<std::string> assets = CatalogueAssets(*doc);
+    if (catalogue->levelPrefabs.empty()) Report(0, "LevelManager/levelPrefabs", "the catalogue names no house");
+    int lastFrom = 0;
+    for (size_t i = 0; i < catalogue->levelPrefabs.size(); ++i) {
+        file = kCatalogueFile;
+        const std::string asset = i < assets.size() ? assets[i] : "?";
+        LevelPrefab* house = catalogue->levelPrefabs[i].Get();
+        if (!house) {
+            Report(0, fmt::format("LevelManager/levelPrefabs/{}", i), "the house " + asset + " does not load");
+            continue;
+        }
+        if (i > 0 && house->fromLevel <= lastFrom)
+            Report(0, fmt::format("LevelManager/levelPrefabs/{}", i),
+                   fmt::format("{} starts at level {}, not after the house before it ({})", asset, house->fromLevel, lastFrom));
+        lastFrom = house->fromLevel;
+        LevelPrefab& copy = eng::Instantiate(*house);
+        CheckHouse(copy, "Resources/" + asset + ".json", problems);
+        copy.gameObject().SetActive(false);
+        eng::Destroy(copy.gameObject());
+    }
+    return true;
+}
+
+void LevelChecker::CheckHouse(LevelPrefab& house, const std::string& houseFile, std::vector<LevelProblem>& problems) {
+    file = houseFile;
+    if (house.levelInfos.empty()) Report(0, "LevelPrefab/levelInfos", "the house has no level record");
+    if (house.levelInfos.size() && house.levelInfos.front().fromLevel != house.fromLevel)
+        Report(0, "LevelPrefab/levelInfos/0/fromLevel",
+               fmt::format("the first record starts at {}, the house at {}", house.levelInfos.front().fromLevel, house.fromLevel));
+    for (size_t i = 1; i < house.levelInfos.size(); ++i)
+        if (house.levelInfos[i].fromLevel <= house.levelInfos[i - 1].fromLevel)
+            Report(house.levelInfos[i].fromLevel, InfoField(i, "fromLevel"), "records are not in ascending order");
+    for (size_t i = 0; i < house.allItems.size(); ++i)
+        if (!house.allItems[i]) Report(0, fmt::format("LevelPrefab/allItems/{}", i), "names no item");
+    const auto nav = house.NavData();
+    if (!nav) Report(0, "LevelPrefab/navMeshData", "the nav mesh '" + house.navMeshData + "' cannot be read");
+    eng::NavMesh::RemoveAllNavMeshData();
+    if (nav) (void)eng::NavMesh::AddNavMeshData(nav);
+    CheckStarts(house, problems);
+    CheckBounds(house, problems);
+    for (size_t i = 0; i < house.levelInfos.size(); ++i) CheckLevel(house, i, problems);
+    eng::NavMesh::RemoveAllNavMeshData();
+}
+
+void LevelChecker::CheckLevel(LevelPrefab& house, size_t index, std::vector<LevelProblem>& problems) {
+    CheckIds(house, index, problems);
+    CheckTools(house, index, problems);
+    if (house.NavData()) CheckReach(house, index, problems);
+}
+
+void LevelChecker::CheckIds(LevelPrefab& house, size_t index, std::vector<LevelProblem>&) {
+    const LevelInfo& info = house.levelInfos[index];
+    const int level = info.fromLevel;
+    if (info.prankObjectives.empty()) Report(level, InfoField(index, "prankObjectives"), "no prank target: the level cannot be won");
+    const auto targets = ActiveTargets(house, info);
+    for (size_t j = 0; j < info.prankObjectives.size(); ++j)
+        if (std::none_of(targets.begin(), targets.end(), [&](auto* t) { return t->itemID == info.prankObjectives[j]; }))
+            Report(level, InfoField(index, fmt::format("prankObjectives/{}", j)),
+                   NameOf(info.prankObjectives[j]) + " names no prank target of the house");
+    if (info.PrankScores.size() != info.prankObjectives.size())
+        Report(level, InfoField(index, "PrankScores"),
+               fmt::format("{} scores for {} prank targets", info.PrankScores.size(), info.prankObjectives.size()));
+    const std::pair<const char*, const std::vector<ItemID>*> lists[] = {
+        {"routineItems", &info.routineItems}, {"tutItems", &info.tutItems}, {"decorItems", &info.decorItems}};
+    for (const auto& [name, ids] : lists)
+        for (size_t j = 0; j < ids->size(); ++j)
+            if (!house.GetItem((*ids)[j]))
+                Report(level, InfoField(index, fmt::format("{}/{}", name, j)), NameOf((*ids)[j]) + " names no item of the house");
+    if (info.routineItems.empty()) Report(level, InfoField(index, "routineItems"), "the enemy has no routine");
+    if (info.tutMessages.size() != info.tutItems.size())
+        Report(level, InfoField(index, "tutMessages"),
+               fmt::format("{} messages for {} tutorial steps", info.tutMessages.size(), info.tutItems.size()));
+    for (size_t j = 0; j < info.cameraStates.size(); ++j)
+        if (!info.cameraStates[j].camera)
+            Report(level, InfoField(index, fmt::format("cameraStates/{}/camera", j)), "names no security camera");
+}
+
+// Tools a rewarded video hands out need no bundle.
+void LevelChecker::CheckTools(LevelPrefab& house, size_t index, std::vector<LevelProblem>&) {
+    const LevelInfo& info = house.levelInfos[index];
+    std::map<ItemID, int> offered, needed;
+    for (const auto& bundle : house.allPrankToolBundle)
+        if (bundle)
+            for (const game::ToolInfo& t : bundle->Tools) offered[t.itemID] += t.count;
+    for (const game::PrankObjective* target : ActiveTargets(house, info))
+        for (const game::ToolInfo& t : target->toolsRequired)
+            if (t.itemID != ItemID::Tool_VideoReward) needed[t.itemID] += std::max(t.count, 1);
+    for (const auto& [tool, count] : needed)
+        if (offered[tool] < count)
+            Report(info.fromLevel, InfoField(index, "prankObjectives"),
+                   fmt::format("the targets need {} x{}; the tool bundles offer {}", NameOf(tool), count, offered[tool]));
+}
+
+bool LevelChecker::Reaches(const glm::vec3& from, const glm::vec3& to) const {
+    eng::NavMeshPath path;
+    if (!eng::NavMesh::CalculatePath(from, to, eng::NavMesh::AllAreas, path)) return false;
+    if (path.status != eng::NavMeshPathStatus::PathComplete || path.corners.empty()) return false;
+    return Flat(path.corners.front() - from) <= kReachTolerance && Flat(path.corners.back() - to) <= kReachTolerance;
+}
+
+void LevelChecker::CheckReach(LevelPrefab& house, size_t index, std::vector<LevelProblem>&) {
+    const LevelInfo& info = house.levelInfos[index];
+    std::vector<const Item*> items;
+    for (const game::PrankObjective* t : ActiveTargets(house, info)) {
+        items.push_back(t);
+        for (const game::ToolInfo& tool : t->toolsRequired)
+            if (const Item* bundle = house.GetBundleItem(tool.itemID)) items.push_back(bundle);
+    }
+    for (const auto* ids : {&info.routineItems, &info.tutItems})
+        for (ItemID id : *ids)
+            if (const Item* item = house.GetItem(id)) items.push_back(item);
+    for (const auto& item : house.allItems)
+        if (dynamic_cast<const game::CoverObject*>(item.Get())) items.push_back(item.Get());
+    std::sort(items.begin(), items.end());
+    items.erase(std::unique(items.begin(), items.end()), items.end());
+    const std::pair<const char*, eng::Component*> starts[] = {{"player", house.playerController.Get()},
+                                                              {"enemy", house.enemyController.Get()}};
+    for (const Item* item : items)
+        for (const auto& [who, character] : starts)
+            if (character && !Reaches(character->transform().position(), item->GetPos()))
+                Report(info.fromLevel, "LevelPrefab/allItems",
+                       fmt::format("{} (anchor at {}) cannot be reached from the {}'s start", NameOf(item->itemID),
+                                   Where(item->GetPos()), who));
+}
+
+void LevelChecker::CheckStarts(LevelPrefab& house, std::vector<LevelProblem>&) {
+    const std::pair<const char*, eng::Component*> starts[] = {{"playerController", house.playerController.Get()},
+                                                              {"enemyController", house.enemyController.Get()}};
+    for (const auto& [field, character] : starts) {
+        if (!character) {
+            Report(0, std::string("LevelPrefab/") + field, "names no character");
+            continue;
+        }
+        const glm::vec3 at = character->transform().position();
+        const auto onMesh = house.NavData() ? eng::NavMesh::SamplePosition(at, 0.5f) : std::nullopt;
+        if (house.NavData() && (!onMesh || Flat(onMesh->position - at) > kStartTolerance))
+            Report(0, std::string("LevelPrefab/") + field,
+                   "the start " + Where(at) + " is off the walkable floor: walls or furniture box the character in");
+    }
+}
+
+void LevelChecker::CheckBounds(LevelPrefab& house, std::vector<LevelProblem>&) {
+    const auto nav = house.NavData();
+    const struct {
+        const char* name;
+        glm::vec3 lo, hi;
+    } boxes[] = {{"BoundBottomLeft", house.BoundBottomLeft, house.BoundUpperRight},
+                 {"BoundBottomLeftLandscape", house.BoundBottomLeftLandscape, house.BoundUpperRightLandscape},
+                 {"BoundBottomLeftPreview", house.BoundBottomLeftPreview, house.BoundUpperRightPreview}};
+    for (const auto& b : boxes) {
+        const std::string field = std::string("LevelPrefab/") + b.name;
+        if (b.lo.x > b.hi.x || b.lo.z > b.hi.z) {
+            Report(0, field, "the camera box is inside out (bottom left past upper right)");
+            continue;
+        }
+        if (!nav) continue;
+        const glm::vec3 lo = b.lo - LevelPrefab::kCameraFollowOffset, hi = b.hi - LevelPrefab::kCameraFollowOffset;
+        const glm::vec3 houseLo = nav->boundsMin(), houseHi = nav->boundsMax();
+        if (lo.x < houseLo.x || lo.z < houseLo.z || hi.x > houseHi.x || hi.z > houseHi.z)
+            Report(0, field,
+                   fmt::format("the camera may look at {} to {}, outside the house {} to {}", Where(lo), Where(hi),
+                               Where(houseLo), Where(houseHi)));
+    }
+}
+
+}  // namespace tools
