@@ -22,6 +22,7 @@
 #include "game/data/SaveHealth.h"
 #include "game/debug/NavDemo.h"
 #include "game/debug/ObjectsDemo.h"
+#include "game/play/GameScene.h"
 #include "game/services/CloudCommand.h"
 #include "game/services/ServicesConfig.h"
 #include "game/ui/PopupPreview.h"
@@ -81,8 +82,12 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-// Builds what the run starts from: a named demo scene, or the game from its splash scene.
-bool StartContent(eng::App& app, const std::string& demo) {
+// Builds what the run starts from: a named demo scene, the game scene at a level, or the game from its splash.
+bool StartContent(eng::App& app, const std::string& demo, int level) {
+    if (demo.empty() && level > 0) {
+        game::GameScene::LoadAtLevel(level);
+        return true;
+    }
     if (demo.empty()) {
         // The splash brings up the managers of the whole run and loads the player's data.
         eng::SceneManager::LoadScene("SplashScene");
@@ -117,6 +122,8 @@ int main(int argc, char** argv) {
     std::string cloud;
     bool fastStart = false;
     std::string popup;
+    int level = 0;
+    cli.add_option("--level", level, "Start in the game scene at this level, past splash and menu (1 and up)");
     cli.add_option("--popup", popup, "Open this popup over the menu once it is up (PopupSetting, PopupMessage...)");
     cli.add_flag("--fast-start", fastStart, "Go on from the splash screen without its 4 s wait");
     cli.add_flag("--headless", headless, "Run without a window or sound card at a fixed step");
@@ -133,6 +140,9 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", std::string("prankster ") + PRANKSTER_VERSION);
     if (const std::optional<int> status = eng::ParseCommandLine(cli, argc, argv)) return *status;
 
+    if (cli.count("--level") && level < 1)
+        return BadInput("--level wants a level number of 1 or more; got " + std::to_string(level));
+    if (level > 0 && (!demo.empty() || !popup.empty())) return BadInput("--level starts the game, so no --demo or --popup");
     int width = 720, height = 1280;
     if (!ParseWindowSize(windowSize, width, height))
         return BadInput("--window wants WIDTHxHEIGHT, such as 720x1280; got '" + windowSize + "'");
@@ -175,7 +185,7 @@ int main(int argc, char** argv) {
         const bool windowed = !headless && window.Open(eng::Window::Options{"Prankster", width, height, true});
         // The reason is already in the log; a run that was asked for a window plays in none.
         if (!headless && !windowed) return 1;
-        if (!StartContent(app, demo)) return 1;
+        if (!StartContent(app, demo, level)) return 1;
         if (popupToOpen) game::PopupPreview::OpenOverMenu(*popupToOpen);
         if (windowed) {
             // A screenshot run is a fixed-step run, so the same frame count gives the same picture.

@@ -51,6 +51,9 @@ public:
     static inline std::shared_ptr<const VersionSource> versionSource = std::make_shared<VersionSource>();
 
     [[nodiscard]] static SplashScene* Instance() { return instance.Get(); }
+    // Brings up the managers of the whole run (audio, player data, popups, loader) where they are
+    // missing; a run that starts past the splash calls it too.
+    static void SpawnRunManagers();
 
 protected:
     void Awake() override;
@@ -58,7 +61,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void SpawnRunManagers();
     void ShowRandomLoadingPicture();
     void FitTablet();
     eng::Routine IEStart();
