@@ -30,7 +30,7 @@ void FillCells(const std::vector<eng::Ref<eng::RectTransform>>& cells, const std
         if (!cell) continue;
         cell->gameObject().SetActive(i < tools.size());
         if (i >= tools.size()) continue;
-        if (auto* label = cell->gameObject().GetComponentInChildren<eng::Text>())
+        if (auto* label = cell->gameObject().GetComponentInChildren<eng::Text>(true))
             label->text = fmt::format("{} x{}", EnumUtil::Name(tools[i].itemID), tools[i].count);
     }
     if (tools.size() > cells.size())
