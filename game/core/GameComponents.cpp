@@ -113,7 +113,27 @@ void RegisterPlay(eng::ComponentRegistry& registry) {
             .Field("playerLayer", &GameManager::playerLayer)
             .Field("enemyLayer", &GameManager::enemyLayer);
     });
-    registry.Register<GameScene>("GameScene");
+    registry.Register<GameScene>("GameScene", [](auto& f) {
+        f.Field("CameraUI", &BaseScene::CameraUI)
+            .Field("sceneName", &BaseScene::sceneName)
+            .Field("canG_Controller", &GameScene::canG_Controller)
+            .Field("rct_ToolUse", &GameScene::rct_ToolUse)
+            .Field("rct_ToolPick", &GameScene::rct_ToolPick)
+            .Field("buttonsUseTool", &GameScene::buttonsUseTool)
+            .Field("buttonsPickTool", &GameScene::buttonsPickTool)
+            .Field("img_HintMove", &GameScene::img_HintMove)
+            .Field("btn_Setting", &GameScene::btn_Setting)
+            .Field("btn_SkipAnim", &GameScene::btn_SkipAnim)
+            .Field("tgl_scope", &GameScene::tgl_scope)
+            .Field("tmp_prankCount", &GameScene::tmp_prankCount)
+            .Field("tmp_level", &GameScene::tmp_level)
+            .Field("rct_cooldown", &GameScene::rct_cooldown)
+            .Field("img_cooldown", &GameScene::img_cooldown)
+            .Field("btn_toggleUI", &GameScene::btn_toggleUI)
+            .Field("can_UI", &GameScene::can_UI)
+            .Field("canScaler_UI", &GameScene::canScaler_UI)
+            .Field("can_UI_toggle", &GameScene::can_UI_toggle);
+    });
 }
 
 // The catalogues and the managers of authored data.

@@ -22,6 +22,7 @@
 #include "game/data/SaveHealth.h"
 #include "game/debug/NavDemo.h"
 #include "game/debug/ObjectsDemo.h"
+#include "game/play/GameScene.h"
 #include "game/services/CloudCommand.h"
 #include "game/services/ServicesConfig.h"
 #include "game/ui/PopupPreview.h"
@@ -83,8 +84,10 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-// Builds what the run starts from: a named demo scene, or the game from its splash scene.
+// Builds what the run starts from: a named demo scene, the game scene at a level, or the game from its splash.
 bool StartContent(eng::App& app, const std::string& demo, int level) {
+    // The level alone, seen whole from its full-map view, until the game scene's camera rig
+    // follows the player there too.
     if (demo.empty() && level > 0) {
         game::SplashScene::SpawnRunManagers();
         if (game::UserData* userData = game::UserData::Instance()) userData->Init();
@@ -125,9 +128,10 @@ int main(int argc, char** argv) {
     std::string cloud;
     bool fastStart = false;
     std::string popup;
+    int level = 0;
+    cli.add_option("--level", level, "Start in the game scene at this level, past splash and menu (1 and up)");
     cli.add_option("--popup", popup, "Open this popup over the menu once it is up (PopupSetting, PopupMessage...)");
     cli.add_flag("--fast-start", fastStart, "Go on from the splash screen without its 4 s wait");
-    int level = 0;
     cli.add_flag("--headless", headless, "Run without a window or sound card at a fixed step");
     cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", seed, "Seed of the shared random generator");
@@ -139,11 +143,12 @@ int main(int argc, char** argv) {
     cli.add_option("--demo", demo, "Start a demo scene instead of the game (render, ui, nav, objects)");
     cli.add_option("--cloud", cloud, "Back the saves up to the cloud store or restore them from it, then exit")
         ->check(CLI::IsMember({"backup", "restore"}));
-    cli.add_option("--level", level, "Start the game scene at this level, skipping splash and menu (1 and up)");
     cli.set_version_flag("--version", std::string("prankster ") + PRANKSTER_VERSION);
     if (const std::optional<int> status = eng::ParseCommandLine(cli, argc, argv)) return *status;
 
-    if (cli.count("--level") && level < 1) return BadInput("--level wants a level number of 1 or more; got " + std::to_string(level));
+    if (cli.count("--level") && level < 1)
+        return BadInput("--level wants a level number of 1 or more; got " + std::to_string(level));
+    if (level > 0 && (!demo.empty() || !popup.empty())) return BadInput("--level starts the game, so no --demo or --popup");
     int width = 720, height = 1280;
     if (!ParseWindowSize(windowSize, width, height))
         return BadInput("--window wants WIDTHxHEIGHT, such as 720x1280; got '" + windowSize + "'");

@@ -35,9 +35,10 @@ void LevelCreator::Start() {
         (void)CreatLevel(startLevel);
         return;
     }
+    // The saved playing level counts from 0; the catalogue's levels from 1.
     const UserData* user = UserData::Instance();
     const LevelDataManager* levels = user ? user->levelDataManager.Get() : nullptr;
-    (void)CreatLevel(levels ? levels->playingLevel() : 0);
+    (void)CreatLevel(levels ? levels->playingLevel() + 1 : 1);
 }
 
 LevelPrefab* LevelCreator::CreatLevel(int level) {

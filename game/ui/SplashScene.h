@@ -51,8 +51,8 @@ public:
     static inline std::shared_ptr<const VersionSource> versionSource = std::make_shared<VersionSource>();
 
     [[nodiscard]] static SplashScene* Instance() { return instance.Get(); }
-    // The managers kept for the whole run (audio, player data, popups, loader), each once. A run
-    // that starts straight at a level calls it instead of passing through the splash.
+    // Brings up the managers of the whole run (audio, player data, popups, loader) where they are
+    // missing; a run that starts past the splash calls it too.
     static void SpawnRunManagers();
 
 protected:

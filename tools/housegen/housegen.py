@@ -283,18 +283,14 @@ class House:
             fail(f"{self.path}: {where}", f"'{name}' is not one of {', '.join(table)}")
         return table[name]
 
-    def character(self, key, name, skin, components):
+    def character(self, key, name):
+        """The authored character (Resources/Characters/<name>) standing at the house's start for it."""
         at = self.point(self.need(self.doc, key, list, ""), f"/{key}")
-        return {"id": name.lower(), "name": name, "position": at, "components": components,
-                "children": [{"prefab": skin, "id": name.lower() + "Skin", "name": "Skin"}]}
+        return {"prefab": "Characters/" + name, "id": name.lower(), "name": name, "position": at}
 
     def characters(self):
-        self.children.append(self.character("player", "Player", "Skins/Skin_Timmy_0", [
-            {"type": "PlayerInventoryBehaviour"},
-            {"type": "PlayerController", "fields": {"playerInventoryBehaviour": "player"}}]))
-        self.children.append(self.character("enemy", "Enemy", "Skins/Skin_Boss_0", [
-            {"type": "NavMeshAgent", "fields": {"radius": 0.3, "height": 1.8, "speed": 2.0}},
-            {"type": "EnemyController"}]))
+        self.children.append(self.character("player", "Player"))
+        self.children.append(self.character("enemy", "Enemy"))
 
         for i, cam in enumerate(self.doc.get("cameras", [])):
             name = self.need(cam, "name", str, f"/cameras/{i}")

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
+#include "game/characters/BaseStateMachine.h"
 #include "game/core/ObjectPoolManager.h"
 #include "game/enemies/EnemyController.h"
 #include "game/play/LevelPrefab.h"
@@ -69,7 +71,9 @@ TEST_F(LevelPreviewTest, TheCameraFollowsTheEnemyClampedToThePreviewBoxAndEasesT
         EXPECT_FLOAT_EQ(aim.z, c.expectedXZ.y);
         EXPECT_FLOAT_EQ(aim.y, c.enemyAt.y + 17.f);  // y is never clamped
     }
-    // Each frame closes part of the distance, never overshooting.
+    // Each frame closes part of the distance, never overshooting (the enemy held still meanwhile).
+    if (game::BaseStateMachine* machine = enemy->stateMachine.Get()) machine->Stop();
+    if (eng::NavMeshAgent* agent = enemy->Agent.Get()) agent->SetEnabled(false);
     pivot->SetPosition({0.f, 30.f, 0.f});
     const glm::vec3 goal = preview->FollowPosition();
     float before = glm::distance(pivot->position(), goal);

@@ -1,0 +1,194 @@
+// The game scene's reactions to the hub: which controls and panels each moment of a level shows.
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/OvoExtensions.h"
+#include "game/core/WaitForSecondCache.h"
+#include "game/data/ItemIDNames.h"
+#include "game/level/PrankObjective.h"
+#include "game/level/PrankToolBundle.h"
+#include "game/play/GameEventsSystem.h"
+#include "game/play/GameScene.h"
+#include "game/ui/PopupManager.h"
+
+namespace game {
+namespace {
+
+template <typename T>
+void SetShown(const eng::Ref<T>& ref, bool shown) {
+    if (T* c = ref.Get()) c->gameObject().SetActive(shown);
+}
+
+// Shows the first tools.size() cells, each naming its tool and count, and hides the rest.
+void FillCells(const std::vector<eng::Ref<eng::RectTransform>>& cells, const std::vector<ToolInfo>& tools) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        eng::RectTransform* cell = cells[i].Get();
+        if (!cell) continue;
+        cell->gameObject().SetActive(i < tools.size());
+        if (i >= tools.size()) continue;
+        if (auto* label = cell->gameObject().GetComponentInChildren<eng::Text>(true))
+            label->text = fmt::format("{} x{}", EnumUtil::Name(tools[i].itemID), tools[i].count);
+    }
+    if (tools.size() > cells.size())
+        eng::Log::Warning("The tool panel has {} cells for {} tools", cells.size(), tools.size());
+}
+
+void Reveal(const eng::Ref<eng::RectTransform>& panel) {
+    if (eng::RectTransform* p = panel.Get()) OvoExtensions::AnimReveal(*p, GameScene::kPanelAnim);
+}
+
+void Disappear(const eng::Ref<eng::RectTransform>& panel) {
+    if (eng::RectTransform* p = panel.Get()) OvoExtensions::AnimDisappear(*p, GameScene::kPanelAnim);
+}
+
+// Opens an end popup by id; the popup manager names a popup whose file is missing.
+void OpenEndPopup(PopupID id) {
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups) {
+        eng::Log::Error("{}: no popup manager to open it", PopupName(id));
+        return;
+    }
+    popups->OpenPopup(id);
+}
+
+}  // namespace
+
+#define GAME_SCENE_EVENTS(X)                                 \
+    X(OnEndWarmup, OnEndWarmup)                              \
+    X(OnToggleAdsAndUI, OnToggleAdsAndUI)                    \
+    X(OnPlayerPickToolSuccess, OnPlayerPickToolSuccess)      \
+    X(OnPlayerUseToolSuccess, OnPlayerUseToolSuccess)        \
+    X(OnPlayerEnterPickTool, OnPlayerEnterPickTool)          \
+    X(OnPlayerExitPickTool, OnPlayerExitPickTool)            \
+    X(OnPlayerEnterUseTool, OnPlayerEnterUseTool)            \
+    X(OnPlayerExitUseTool, OnPlayerExitUseTool)              \
+    X(OnEnemyStartFix, OnEnemyStartFix)                      \
+    X(OnPlayerHasBeenCaught, OnPlayerHasBeenCaught)          \
+    X(OnGameOver, OnGameOver)                                \
+    X(OnEnemySurprise, OnEnemySurprise)                      \
+    X(OnCameraSetZoom, OnCameraSetZoom)                      \
+    X(OnPlayerUseToolFail, OnPlayerUseToolFail)              \
+    X(OnPlayerBeginGameMoving, OnPlayerBeginGameMoving)      \
+    X(OnDeviceOrientChange, OnDeviceOrientChange)            \
+    X(OnEndTutorial, OnEndTutorial)
+
+void GameScene::Subscribe() {
+#define GAME_SCENE_ADD(event, method) GameEventsSystem::event.AddListener(this, &GameScene::method);
+    GAME_SCENE_EVENTS(GAME_SCENE_ADD)
+#undef GAME_SCENE_ADD
+}
+
+void GameScene::Unsubscribe() {
+#define GAME_SCENE_REMOVE(event, method) GameEventsSystem::event.RemoveListener(this, &GameScene::method);
+    GAME_SCENE_EVENTS(GAME_SCENE_REMOVE)
+#undef GAME_SCENE_REMOVE
+}
+
+void GameScene::OnEndWarmup() {
+    ActiveUI(true);
+    SetShown(tgl_scope, true);
+    SetShown(img_HintMove, !isBeginGameMoving && PlayingLevel() < 3);
+    ShowLevelLabel();
+}
+
+// The label pops in, stays two seconds, then swings away.
+void GameScene::ShowLevelLabel() {
+    eng::Text* label = tmp_level.Get();
+    if (!label) return;
+    label->gameObject().SetActive(true);
+    label->transform().SetLocalScale(glm::vec3(1.f));
+    const eng::Ref<eng::Text> ref(label);
+    eng::Tweens::Scale(label->transform(), 0.f, 1.f)
+        ->SetEase(eng::Ease::InBack)
+        .SetDelay(2.f)
+        .SetTarget(*label)
+        .OnComplete([ref] {
+            if (ref) ref->gameObject().SetActive(false);
+        });
+}
+
+// The booster button of the first levels is the boosters' own widget, which this scene does not
+// carry yet; the tutorial's end and the first move change nothing else here.
+void GameScene::OnEndTutorial() {}
+
+void GameScene::OnPlayerBeginGameMoving() {
+    isBeginGameMoving = true;
+    SetShown(img_HintMove, false);
+}
+
+void GameScene::OnPlayerUseToolFail(const std::vector<ToolInfo>&, PrankObjective*) { SetEnableControl(true); }
+
+void GameScene::OnEnemyStartFix(EnemyController*, Item*) { SetEnableControl(true); }
+
+// A coin trap is a reward the player keeps playing through; any other trap is a cut-scene.
+void GameScene::OnEnemySurprise(EnemyController*, PrankObjective* target) {
+    if (target && target->IsCurrencyTrap()) return;
+    SetEnableControl(false);
+    SetShown(tgl_scope, false);
+}
+
+void GameScene::OnPlayerEnterPickTool(PrankToolBundle* bundle) {
+    FillCells(buttonsPickTool, bundle ? bundle->Tools : std::vector<ToolInfo>{});
+    Reveal(rct_ToolPick);
+}
+
+void GameScene::OnPlayerExitPickTool() { Disappear(rct_ToolPick); }
+
+void GameScene::OnPlayerPickToolSuccess(PrankToolBundle*) { Disappear(rct_ToolPick); }
+
+void GameScene::OnPlayerEnterUseTool(PrankObjective*, const std::vector<ToolInfo>& tools, bool) {
+    FillCells(buttonsUseTool, tools);
+    Reveal(rct_ToolUse);
+}
+
+void GameScene::OnPlayerExitUseTool(PrankObjective*) { Disappear(rct_ToolUse); }
+
+void GameScene::OnPlayerUseToolSuccess(PrankObjective*) { Disappear(rct_ToolUse); }
+
+void GameScene::OnPlayerHasBeenCaught(EnemyController*, PlayerController*) {
+    SetEnableControl(false);
+    if (eng::CanvasGroup* group = can_UI_toggle.Get()) group->alpha = 0.f;
+    HideSkipAndScope();
+}
+
+void GameScene::OnCameraSetZoom(bool zoom) {
+    SetEnableControl(!zoom);
+    if (eng::CanvasGroup* group = can_UI_toggle.Get()) group->alpha = zoom ? 0.f : 1.f;
+    SetShown(btn_SkipAnim, false);
+    if (!zoom) {
+        SetShown(tgl_scope, true);
+        if (eng::Toggle* scope = tgl_scope.Get(); scope && scope->isOn) scope->SetIsOn(false);
+    }
+    ActiveUI(!zoom);
+}
+
+void GameScene::OnGameOver(bool win) {
+    if (PopupManager* popups = PopupManager::Instance()) popups->CloseCurrentPopup();
+    SetEnableControl(false);
+    HideSkipAndScope();
+    if (win)
+        eng::StartRoutine(*this, OpenWinPopupLater());
+    else
+        OpenEndPopup(PopupID::PopupGameLose);
+}
+
+eng::Routine GameScene::OpenWinPopupLater() {
+    co_yield WaitForSecondCache::GetWFSCache(kWinPopupDelay);
+    OpenEndPopup(PopupID::PopupGameWin);
+}
+
+void GameScene::OnDeviceOrientChange(Orient orient) {
+    if (eng::Canvas* scaler = canScaler_UI.Get())
+        scaler->referenceResolution = orient == Orient::Landscape ? glm::vec2(2400.f, 720.f) : glm::vec2(1280.f, 720.f);
+}
+
+void GameScene::HideSkipAndScope() {
+    SetShown(btn_SkipAnim, false);
+    SetShown(tgl_scope, false);
+}
+
+}  // namespace game
