@@ -22,6 +22,8 @@
 #include "game/data/SaveHealth.h"
 #include "game/debug/NavDemo.h"
 #include "game/debug/ObjectsDemo.h"
+#include "game/data/UserData.h"
+#include "game/operaking/OperaKingAutopilot.h"
 #include "game/services/CloudCommand.h"
 #include "game/services/ServicesConfig.h"
 #include "game/ui/PopupPreview.h"
@@ -82,7 +84,15 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 }
 
 // Builds what the run starts from: a named demo scene, or the game from its splash scene.
-bool StartContent(eng::App& app, const std::string& demo) {
+bool StartContent(eng::App& app, const std::string& demo, const std::string& mode) {
+    if (mode == "arena") {
+        // The arena straight away: the run's managers and the player's data first, as the splash
+        // would bring them up.
+        game::SplashScene::SpawnRunManagers();
+        if (game::UserData* data = game::UserData::Instance()) data->Init();
+        eng::SceneManager::LoadScene("OperaKingGameScene");
+        return true;
+    }
     if (demo.empty()) {
         // The splash brings up the managers of the whole run and loads the player's data.
         eng::SceneManager::LoadScene("SplashScene");
@@ -115,6 +125,8 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::string demo;
     std::string cloud;
+    std::string mode;
+    bool autopilot = false;
     bool fastStart = false;
     std::string popup;
     cli.add_option("--popup", popup, "Open this popup over the menu once it is up (PopupSetting, PopupMessage...)");
@@ -130,6 +142,9 @@ int main(int argc, char** argv) {
     cli.add_option("--demo", demo, "Start a demo scene instead of the game (render, ui, nav, objects)");
     cli.add_option("--cloud", cloud, "Back the saves up to the cloud store or restore them from it, then exit")
         ->check(CLI::IsMember({"backup", "restore"}));
+    cli.add_option("--mode", mode, "Start a game mode directly (arena: the survival arena)")
+        ->check(CLI::IsMember({"arena"}));
+    cli.add_flag("--autopilot", autopilot, "Let the built-in autopilot play (the arena with --mode arena)");
     cli.set_version_flag("--version", std::string("prankster ") + PRANKSTER_VERSION);
     if (const std::optional<int> status = eng::ParseCommandLine(cli, argc, argv)) return *status;
 
@@ -141,6 +156,7 @@ int main(int argc, char** argv) {
     const std::optional<game::PopupID> popupToOpen = game::PopupPreview::Parse(popup);
     if (!popup.empty() && (!popupToOpen || !demo.empty()))
         return BadInput("--popup wants a popup name such as PopupSetting, and no --demo; got '" + popup + "'");
+    if (!mode.empty() && !demo.empty()) return BadInput("--mode and --demo each start the run; use one of them");
     if (const std::string problem = AssetsProblem(assetsDir); !problem.empty()) return BadInput(problem);
     if (!screenshot.empty())
         if (const std::string problem = ScreenshotProblem(screenshot); !problem.empty()) return BadInput(problem);
@@ -175,7 +191,8 @@ int main(int argc, char** argv) {
         const bool windowed = !headless && window.Open(eng::Window::Options{"Prankster", width, height, true});
         // The reason is already in the log; a run that was asked for a window plays in none.
         if (!headless && !windowed) return 1;
-        if (!StartContent(app, demo)) return 1;
+        if (!StartContent(app, demo, mode)) return 1;
+        if (autopilot && mode == "arena") game::OperaKingAutopilot::Attach();
         if (popupToOpen) game::PopupPreview::OpenOverMenu(*popupToOpen);
         if (windowed) {
             // A screenshot run is a fixed-step run, so the same frame count gives the same picture.
@@ -187,6 +204,8 @@ int main(int argc, char** argv) {
     }
     eng::Log::Info("Ran {} frames ({:.2f} s of game time) in scene '{}'", eng::Time::frameCount(), eng::Time::time(),
                    eng::SceneManager::GetActiveScene().name());
+    // An arena autopilot run reports its round like a level: lost or unfinished is a failure.
+    if (autopilot && mode == "arena" && game::OperaKingAutopilot::Outcome() != 1) status = 1;
     // With no player to see the message, a save that never reached its file shows in the status.
     if (headless && game::SaveHealth::AnySaveFailed()) {
         eng::Log::Error("Some of the player's progress could not be saved; see the errors above");

@@ -51,6 +51,8 @@ public:
     static inline std::shared_ptr<const VersionSource> versionSource = std::make_shared<VersionSource>();
 
     [[nodiscard]] static SplashScene* Instance() { return instance.Get(); }
+    // Brings up the managers that live for the whole run, unless they are there already.
+    static void SpawnRunManagers();
 
 protected:
     void Awake() override;
@@ -58,7 +60,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void SpawnRunManagers();
     void ShowRandomLoadingPicture();
     void FitTablet();
     eng::Routine IEStart();
