@@ -44,7 +44,7 @@ struct QueuedEvent {
 // One game controller: its left stick as reported (y down) and its d-pad.
 struct Pad {
     glm::vec2 stick{0.f};
-    bool dpad[4] = {};  // in PadButton order: up, down, left, right
+    bool dpad[5] = {};  // in PadButton order: up, down, left, right, A
 };
 // SDL names pads by instance id (0 and up); simulated pads live below zero.
 int64_t SimulatedPad(int pad) { return -1 - static_cast<int64_t>(pad); }
@@ -193,7 +193,7 @@ void ApplyPad(const QueuedEvent& e) {
     if (it == s.pads.end()) return;
     Pad& pad = it->second;
     if (e.type == QueuedEvent::Type::PadAxis) (e.button == 0 ? pad.stick.x : pad.stick.y) = std::clamp(e.scroll, -1.f, 1.f);
-    else if (e.button >= 0 && e.button < 4) pad.dpad[e.button] = e.down;
+    else if (e.button >= 0 && e.button < 5) pad.dpad[e.button] = e.down;
 }
 
 // x right, y up; a longer vector is brought back onto the unit circle.
@@ -274,6 +274,7 @@ int PadButtonIndex(uint8_t sdlButton) {
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return 1;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return 2;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return 3;
+        case SDL_CONTROLLER_BUTTON_A: return 4;
         default: return -1;
     }
 }
@@ -421,6 +422,12 @@ glm::vec2 Input::GamepadDirection() {
 }
 
 int Input::gamepadCount() { return static_cast<int>(S().pads.size()); }
+
+bool Input::GetPadButton(PadButton button) {
+    for (const auto& [id, pad] : S().pads)
+        if (pad.dpad[static_cast<int>(button)]) return true;
+    return false;
+}
 
 bool Input::GetMouseButton(int button) { return ValidButton(button) && S().mouseHeld[button]; }
 bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().mouseDown[button]; }

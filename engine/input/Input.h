@@ -46,10 +46,12 @@ public:
     // keys and wins while held. With several pads the strongest reading wins. x right, y up,
     // length at most 1; zero with no pad.
     enum class PadAxis { LeftX, LeftY };
-    enum class PadButton { DpadUp, DpadDown, DpadLeft, DpadRight };
+    enum class PadButton { DpadUp, DpadDown, DpadLeft, DpadRight, A };
     static constexpr float kPadDeadZone = 0.15f;
     [[nodiscard]] static glm::vec2 GamepadDirection();
     [[nodiscard]] static int gamepadCount();
+    // Whether any game controller holds `button` down.
+    [[nodiscard]] static bool GetPadButton(PadButton button);
 
     // Buttons: 0 left, 1 right, 2 middle.
     [[nodiscard]] static bool GetMouseButton(int button);

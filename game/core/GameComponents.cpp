@@ -33,6 +33,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyPetController.h"
 #include "game/level/LevelComponents.h"
+#include "game/operaking/OperaKingComponents.h"
 #include "game/play/CameraManager.h"
 #include "game/play/GameEventsSystem.h"
 #include "game/play/GameManager.h"
@@ -314,6 +315,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     RegisterEnemies(registry);
     RegisterPlayer(registry);
     RegisterCore(registry);
+    RegisterOperaKingComponents(registry);
     MaterialPropertyBlock::RegisterBaseline(registry);
     RegisterPetTaskBodies();
     GameLayers::NameLayers();

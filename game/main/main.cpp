@@ -22,7 +22,7 @@
 #include "game/data/SaveHealth.h"
 #include "game/debug/NavDemo.h"
 #include "game/debug/ObjectsDemo.h"
-#include "game/play/GameScene.h"
+#include "game/operaking/OperaKingAutopilot.h"
 #include "game/services/CloudCommand.h"
 #include "game/services/ServicesConfig.h"
 #include "game/ui/PopupPreview.h"
@@ -84,13 +84,20 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-// Builds what the run starts from: a named demo scene, the game scene at a level, or the game from its splash.
-bool StartContent(eng::App& app, const std::string& demo, int level) {
+// Builds what the run starts from: a named demo scene, the arena, a level, or the game from its splash.
+bool StartContent(eng::App& app, const std::string& demo, const std::string& mode, int level) {
+    if (mode == "arena" || (demo.empty() && level > 0)) {
+        // Straight to play: the run's managers and the player's data first, as the splash would.
+        game::SplashScene::SpawnRunManagers();
+        if (game::UserData* data = game::UserData::Instance()) data->Init();
+    }
+    if (mode == "arena") {
+        eng::SceneManager::LoadScene("OperaKingGameScene");
+        return true;
+    }
     // The level alone, seen whole from its full-map view, until the game scene's camera rig
     // follows the player there too.
     if (demo.empty() && level > 0) {
-        game::SplashScene::SpawnRunManagers();
-        if (game::UserData* userData = game::UserData::Instance()) userData->Init();
         game::LevelDirectStart::Build(level);
         return true;
     }
@@ -126,6 +133,8 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::string demo;
     std::string cloud;
+    std::string mode;
+    bool autopilot = false;
     bool fastStart = false;
     std::string popup;
     int level = 0;
@@ -143,6 +152,9 @@ int main(int argc, char** argv) {
     cli.add_option("--demo", demo, "Start a demo scene instead of the game (render, ui, nav, objects)");
     cli.add_option("--cloud", cloud, "Back the saves up to the cloud store or restore them from it, then exit")
         ->check(CLI::IsMember({"backup", "restore"}));
+    cli.add_option("--mode", mode, "Start a game mode directly (arena: the survival arena)")
+        ->check(CLI::IsMember({"arena"}));
+    cli.add_flag("--autopilot", autopilot, "Let the built-in autopilot play (the arena with --mode arena)");
     cli.set_version_flag("--version", std::string("prankster ") + PRANKSTER_VERSION);
     if (const std::optional<int> status = eng::ParseCommandLine(cli, argc, argv)) return *status;
 
@@ -157,6 +169,7 @@ int main(int argc, char** argv) {
     const std::optional<game::PopupID> popupToOpen = game::PopupPreview::Parse(popup);
     if (!popup.empty() && (!popupToOpen || !demo.empty()))
         return BadInput("--popup wants a popup name such as PopupSetting, and no --demo; got '" + popup + "'");
+    if (!mode.empty() && !demo.empty()) return BadInput("--mode and --demo each start the run; use one of them");
     if (const std::string problem = AssetsProblem(assetsDir); !problem.empty()) return BadInput(problem);
     if (!screenshot.empty())
         if (const std::string problem = ScreenshotProblem(screenshot); !problem.empty()) return BadInput(problem);
@@ -191,7 +204,8 @@ int main(int argc, char** argv) {
         const bool windowed = !headless && window.Open(eng::Window::Options{"Prankster", width, height, true});
         // The reason is already in the log; a run that was asked for a window plays in none.
         if (!headless && !windowed) return 1;
-        if (!StartContent(app, demo, level)) return 1;
+        if (!StartContent(app, demo, mode, level)) return 1;
+        if (autopilot && mode == "arena") game::OperaKingAutopilot::Attach();
         if (popupToOpen) game::PopupPreview::OpenOverMenu(*popupToOpen);
         if (windowed) {
             // A screenshot run is a fixed-step run, so the same frame count gives the same picture.
@@ -204,6 +218,8 @@ int main(int argc, char** argv) {
     if (level > 0) eng::Log::Info("{}", game::LevelDirectStart::ResultLine(level));
     eng::Log::Info("Ran {} frames ({:.2f} s of game time) in scene '{}'", eng::Time::frameCount(), eng::Time::time(),
                    eng::SceneManager::GetActiveScene().name());
+    // An arena autopilot run reports its round like a level: lost or unfinished is a failure.
+    if (autopilot && mode == "arena" && game::OperaKingAutopilot::Outcome() != 1) status = 1;
     // With no player to see the message, a save that never reached its file shows in the status.
     if (headless && game::SaveHealth::AnySaveFailed()) {
         eng::Log::Error("Some of the player's progress could not be saved; see the errors above");

@@ -8,4 +8,6 @@ void FirebaseManager::PlayerSetFirstTrap(int /*playingLevel*/, double /*seconds*
 
 void FirebaseManager::TriggerTrap(int /*playingLevel*/, std::string_view /*item*/, double /*seconds*/) {}
 
+void FirebaseManager::PlayLevel(int /*playingLevel*/) {}
+
 }  // namespace game

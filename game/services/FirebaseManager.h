@@ -5,8 +5,8 @@
 
 namespace game {
 
-// Turns game happenings into analytics events. So far only the events of a level's first tool, its
-// first trap and each sprung trap.
+// Turns game happenings into analytics events. So far only the events of a level's start, its first
+// tool, its first trap and each sprung trap.
 class FirebaseManager : public Singleton<FirebaseManager> {
 public:
     // Not yet written: sending arrives with the analytics client; until then these send nothing.
@@ -14,6 +14,8 @@ public:
     virtual void PlayerSetFirstTrap(int playingLevel, double seconds);
     // A sprung trap: the target's item name and the seconds it stood ready.
     virtual void TriggerTrap(int playingLevel, std::string_view item, double seconds);
+    // A level's play starts: the game scene's and the arena's.
+    virtual void PlayLevel(int playingLevel);
 };
 
 }  // namespace game

@@ -45,9 +45,11 @@ enum class PopupID : std::int32_t {
     PopupSkins = 33,
     PopupUnlockItem = 34,
     None = 35,
+    PopupOperaKingWin = 36,
+    PopupOperaKingLose = 37,
 };
 
-constexpr std::array<EnumMember<PopupID>, 36> EnumMembers(PopupID) {
+constexpr std::array<EnumMember<PopupID>, 38> EnumMembers(PopupID) {
     return {{
         {"PopupComingSoon", PopupID::PopupComingSoon},
         {"PopupDailyGift", PopupID::PopupDailyGift},
@@ -85,6 +87,8 @@ constexpr std::array<EnumMember<PopupID>, 36> EnumMembers(PopupID) {
         {"PopupSkins", PopupID::PopupSkins},
         {"PopupUnlockItem", PopupID::PopupUnlockItem},
         {"None", PopupID::None},
+        {"PopupOperaKingWin", PopupID::PopupOperaKingWin},
+        {"PopupOperaKingLose", PopupID::PopupOperaKingLose},
     }};
 }
 

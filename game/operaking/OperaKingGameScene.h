@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Selectable.h"
+#include "game/core/CustomButton.h"
+#include "game/ui/BaseScene.h"
+
+namespace game {
+
+// The arena scene's controller. Its first frame sets the round up and waits for the start button;
+// from then on the move button (held with a finger, or the whole arena held anywhere), Space and a
+// game controller's A button all make the player dash while any of them is held. Losing the
+// window's focus or pausing lets go of all of them, so no dash is left stuck.
+class OperaKingGameScene : public BaseScene {
+public:
+    [[nodiscard]] static OperaKingGameScene* Instance();
+
+    // The start button's action: hides it, shows the move button and runs the round.
+    void OnStartPressed();
+    // Whether any of the move inputs is held now.
+    [[nodiscard]] bool IsMoveHeld() const;
+
+    eng::Ref<eng::Button> btnSetting;
+    eng::Ref<eng::Button> btnStart;
+    eng::Ref<CustomButton> btnMove;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+private:
+    void BindButtons();
+    void SetMoving(bool moving);
+    eng::Routine IEMusic();
+
+    bool buttonHeld = false;
+    bool moving = false;
+    bool started = false;
+
+    static inline eng::Ref<OperaKingGameScene> instance{};
+};
+
+}  // namespace game
