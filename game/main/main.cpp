@@ -24,6 +24,7 @@
 #include "game/debug/NavDemo.h"
 #include "game/debug/ObjectsDemo.h"
 #include "game/services/CloudCommand.h"
+#include "game/services/FirebaseManager.h"
 #include "game/services/ServicesConfig.h"
 #include "game/ui/AudioManager.h"
 
@@ -91,6 +92,8 @@ bool StartContent(eng::App& app, const std::string& demo) {
             userData->Init();
         else
             eng::Log::Error("Managers/UserData is missing");
+        // Analytics and the remote values, pointed where services.json says (or kept local).
+        game::FirebaseManager::Spawn(game::ServicesConfig::LoadDefault());
         eng::SceneManager::LoadScene("SplashScene");
         return true;
     }
