@@ -46,6 +46,7 @@
 #include "game/player/PlayerInventoryBehaviour.h"
 #include "game/player/PlayerPetController.h"
 #include "game/player/PlayerSkinPrefab.h"
+#include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/Notice.h"
@@ -72,7 +73,10 @@ void RegisterUi(eng::ComponentRegistry& registry) {
     registry.Register<UI_TrapSetupProgressBar>("UI_TrapSetupProgressBar");
 }
 
-void RegisterServices(eng::ComponentRegistry& registry) { registry.Register<FirebaseManager>("FirebaseManager"); }
+void RegisterServices(eng::ComponentRegistry& registry) {
+    registry.Register<FirebaseManager>("FirebaseManager");
+    registry.Register<AdsManager>("AdsManager");
+}
 
 void RegisterCharacters(eng::ComponentRegistry& registry) {
     registry.Register<BaseAnimation>("BaseAnimation", [](auto& f) {

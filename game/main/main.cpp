@@ -23,6 +23,7 @@
 #include "game/data/UserData.h"
 #include "game/debug/NavDemo.h"
 #include "game/debug/ObjectsDemo.h"
+#include "game/services/AdsManager.h"
 #include "game/services/CloudCommand.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/ServicesConfig.h"
@@ -93,7 +94,9 @@ bool StartContent(eng::App& app, const std::string& demo) {
         else
             eng::Log::Error("Managers/UserData is missing");
         // Analytics and the remote values, pointed where services.json says (or kept local).
-        game::FirebaseManager::Spawn(game::ServicesConfig::LoadDefault());
+        const game::ServicesConfig services = game::ServicesConfig::LoadDefault();
+        game::FirebaseManager::Spawn(services);
+        game::AdsManager::Spawn(services);
         eng::SceneManager::LoadScene("SplashScene");
         return true;
     }

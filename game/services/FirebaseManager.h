@@ -80,6 +80,8 @@ public:
     // The inventory's earn-and-spend notification: coins and gems become currency events.
     void OnChangeItemAmount(ItemID item, int amount, ItemLocation location);
 
+    // The playing level index of the player's progress (0 before the saves are loaded).
+    [[nodiscard]] static int PlayingLevel();
     // Sends the event, then its first-run copy when this is a first run.
     void LogEvent(const std::string& name, const Parameters& parameters = {});
     void SendAttribution(const std::string& name);
@@ -99,7 +101,6 @@ public:
 private:
     void Initialise();
     void Send(const std::string& name, const Parameters& parameters);
-    [[nodiscard]] static int PlayingLevel();
 
     ServicesConfig config;
     std::filesystem::path folder;
