@@ -48,6 +48,7 @@
 #include "game/player/PlayerSkinPrefab.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/HouseAdOverlay.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/Notice.h"
 #include "game/ui/Popup.h"
@@ -76,6 +77,12 @@ void RegisterUi(eng::ComponentRegistry& registry) {
 void RegisterServices(eng::ComponentRegistry& registry) {
     registry.Register<FirebaseManager>("FirebaseManager");
     registry.Register<AdsManager>("AdsManager");
+    registry.Register<HouseAdOverlay>("HouseAdOverlay", [](auto& f) {
+        f.Field("panel", &HouseAdOverlay::panel)
+            .Field("txt_Title", &HouseAdOverlay::txt_Title)
+            .Field("txt_Countdown", &HouseAdOverlay::txt_Countdown)
+            .Field("btn_Close", &HouseAdOverlay::btn_Close);
+    });
 }
 
 void RegisterCharacters(eng::ComponentRegistry& registry) {

@@ -10,10 +10,12 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/core/SpawnPersistent.h"
 #include "game/data/UserData.h"
 #include "game/play/MarketingMode.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/HouseAdNetwork.h"
+#include "game/services/HouseAdOverlay.h"
 
 namespace game {
 namespace {
@@ -35,6 +37,7 @@ AdsManager* AdsManager::Spawn(const ServicesConfig& config) {
     eng::DontDestroyOnLoad(object);
     AdsManager& manager = object.AddComponent<AdsManager>();
     manager.UseNetwork(std::make_unique<HouseAdNetwork>(config));
+    if (!SpawnPersistent<HouseAdOverlay>("Ads/HouseAdOverlay")) eng::Log::Error("Ads/HouseAdOverlay is missing");
     return &manager;
 }
 

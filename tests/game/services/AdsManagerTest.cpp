@@ -14,6 +14,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/HouseAdNetwork.h"
+#include "game/services/HouseAdOverlay.h"
 #include "tests/engine/platform/LocalHttpServer.h"
 #include "tests/support/TestWorld.h"
 
@@ -226,6 +227,45 @@ TEST_F(AdsManagerTest, TheCatalogueDropsBadEntriesAndTheServersListReplacesTheBu
     ads.nextTimeShowInter = eng::Clock::Now();
     ASSERT_TRUE(ads.TryToShowInterstitial());
     EXPECT_EQ(house->showing()->creative.id, "served");
+}
+
+// The authored overlay, spawned as the game does, follows the ad: hidden, then title and
+// countdown, then the close button that ends the ad.
+TEST_F(AdsManagerTest, TheOverlayShowsTheCountdownAndItsButtonClosesTheAd) {
+    AdsManager* spawned = AdsManager::Spawn({});
+    ASSERT_NE(spawned, nullptr);
+    auto* network = dynamic_cast<HouseAdNetwork*>(spawned->network());
+    ASSERT_NE(network, nullptr);
+    Step(3);
+    game::HouseAdOverlay* overlay = world().FindObjectOfType<game::HouseAdOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "HouseAdOverlay"));
+    ASSERT_TRUE(overlay->panel && overlay->txt_Countdown && overlay->btn_Close);
+    EXPECT_FALSE(overlay->panel->activeSelf());
+
+    spawned->nextTimeShowInter = eng::Clock::Now();
+    spawned->interFromLevel = 0;
+    int closed = 0;
+    ASSERT_TRUE(spawned->TryToShowInterstitial([&] { ++closed; }));
+    Step();
+    EXPECT_TRUE(overlay->panel->activeSelf());
+    EXPECT_EQ(overlay->txt_Title->text, network->showing()->creative.title);
+    EXPECT_EQ(overlay->txt_Countdown->text, "Close in 5");
+    EXPECT_FALSE(overlay->btn_Close->interactable);
+    Play(5.5f);
+    EXPECT_EQ(overlay->txt_Countdown->text, "Close");
+    ASSERT_TRUE(overlay->btn_Close->interactable);
+    overlay->btn_Close->onClick.Invoke();
+    Step();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(overlay->panel->activeSelf());
+}
+
+TEST(HouseAdOverlayText, CountsWholeSecondsUp) {
+    EXPECT_EQ(game::HouseAdOverlay::CountdownText(true, 4.2f), "Reward in 5");
+    EXPECT_EQ(game::HouseAdOverlay::CountdownText(false, 0.01f), "Close in 1");
+    EXPECT_EQ(game::HouseAdOverlay::CountdownText(false, 0.f), "Close");
+    EXPECT_EQ(game::HouseAdOverlay::CountdownText(true, -1.f), "Reward in 0");
 }
 
 }  // namespace
