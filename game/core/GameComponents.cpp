@@ -47,6 +47,7 @@
 #include "game/player/PlayerPetController.h"
 #include "game/player/PlayerSkinPrefab.h"
 #include "game/services/AdsManager.h"
+#include "game/services/FacebookManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/HouseAdOverlay.h"
 #include "game/ui/AudioManager.h"
@@ -77,6 +78,7 @@ void RegisterUi(eng::ComponentRegistry& registry) {
 void RegisterServices(eng::ComponentRegistry& registry) {
     registry.Register<FirebaseManager>("FirebaseManager");
     registry.Register<AdsManager>("AdsManager");
+    registry.Register<FacebookManager>("FacebookManager");
     registry.Register<HouseAdOverlay>("HouseAdOverlay", [](auto& f) {
         f.Field("panel", &HouseAdOverlay::panel)
             .Field("txt_Title", &HouseAdOverlay::txt_Title)

@@ -25,6 +25,7 @@
 #include "game/debug/ObjectsDemo.h"
 #include "game/services/AdsManager.h"
 #include "game/services/CloudCommand.h"
+#include "game/services/FacebookManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/ServicesConfig.h"
 #include "game/ui/AudioManager.h"
@@ -97,6 +98,7 @@ bool StartContent(eng::App& app, const std::string& demo) {
         const game::ServicesConfig services = game::ServicesConfig::LoadDefault();
         game::FirebaseManager::Spawn(services);
         game::AdsManager::Spawn(services);
+        game::FacebookManager::Spawn(services);
         eng::SceneManager::LoadScene("SplashScene");
         return true;
     }
