@@ -189,6 +189,9 @@ int main(int argc, char** argv) {
             app.RunFixed(frames < 0 ? 600 : frames);
         }
     }
+    // The run is over: components that keep something for the next run (the end of the first
+    // run for analytics) hear it once.
+    app.world().SendApplicationQuit();
     eng::Log::Info("Ran {} frames ({:.2f} s of game time) in scene '{}'", eng::Time::frameCount(), eng::Time::time(),
                    eng::SceneManager::GetActiveScene().name());
     // With no player to see the message, a save that never reached its file shows in the status.
