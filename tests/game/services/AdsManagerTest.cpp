@@ -191,10 +191,10 @@ TEST_F(AdsManagerTest, RemoteValuesSetTheCadenceAndCanHideTheBanner) {
         R"({"time_show_inter": 45, "level_show_inter": 6, "time_first_inter": 20, "is_show_banner": 0})"));
     game::ServicesConfig config;
     config.remoteConfig.url = server.Url("/remote.json");
+    AdsManager& ads = Manager();
+    ASSERT_TRUE(ads.isBannerShowing) << "the banner loads before the remote values come";
     auto& analytics = world().CreateGameObject("Analytics").AddComponent<game::FirebaseManager>();
     analytics.Configure(config, dataDir());
-    AdsManager& ads = Manager();
-    ASSERT_TRUE(ads.isBannerShowing) << "the banner loaded before the remote values came";
     for (int i = 0; i < 3000 && !ads.remoteApplied; ++i) Step();
     ASSERT_TRUE(ads.remoteApplied);
     EXPECT_FLOAT_EQ(ads.interCooldown, 45.f);
