@@ -57,13 +57,26 @@
 #include "game/player/PlayerInventoryBehaviour.h"
 #include "game/player/PlayerPetController.h"
 #include "game/player/PlayerSkinPrefab.h"
+#include "game/services/AdsManager.h"
+#include "game/services/FacebookManager.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/HouseAdOverlay.h"
 #include "game/ui/ScreenComponents.h"
 
 namespace game {
 namespace {
 
-void RegisterServices(eng::ComponentRegistry& registry) { registry.Register<FirebaseManager>("FirebaseManager"); }
+void RegisterServices(eng::ComponentRegistry& registry) {
+    registry.Register<FirebaseManager>("FirebaseManager");
+    registry.Register<AdsManager>("AdsManager");
+    registry.Register<FacebookManager>("FacebookManager");
+    registry.Register<HouseAdOverlay>("HouseAdOverlay", [](auto& f) {
+        f.Field("panel", &HouseAdOverlay::panel)
+            .Field("txt_Title", &HouseAdOverlay::txt_Title)
+            .Field("txt_Countdown", &HouseAdOverlay::txt_Countdown)
+            .Field("btn_Close", &HouseAdOverlay::btn_Close);
+    });
+}
 
 void RegisterCharacters(eng::ComponentRegistry& registry) {
     registry.Register<BaseAnimation>("BaseAnimation", [](auto& f) {

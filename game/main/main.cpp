@@ -23,7 +23,10 @@
 #include "game/debug/NavDemo.h"
 #include "game/debug/ObjectsDemo.h"
 #include "game/operaking/OperaKingAutopilot.h"
+#include "game/services/AdsManager.h"
 #include "game/services/CloudCommand.h"
+#include "game/services/FacebookManager.h"
+#include "game/services/FirebaseManager.h"
 #include "game/services/ServicesConfig.h"
 #include "game/ui/PopupPreview.h"
 #include "game/ui/SplashScene.h"
@@ -84,8 +87,17 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// Analytics, advertising and sign-in, pointed where services.json says (or kept local).
+void SpawnServices() {
+    const game::ServicesConfig services = game::ServicesConfig::LoadDefault();
+    game::FirebaseManager::Spawn(services);
+    game::AdsManager::Spawn(services);
+    game::FacebookManager::Spawn(services);
+}
+
 // Builds what the run starts from: a named demo scene, the arena, a level, or the game from its splash.
 bool StartContent(eng::App& app, const std::string& demo, const std::string& mode, int level) {
+    if (demo.empty()) SpawnServices();
     if (mode == "arena" || (demo.empty() && level > 0)) {
         // Straight to play: the run's managers and the player's data first, as the splash would.
         game::SplashScene::SpawnRunManagers();
@@ -216,6 +228,9 @@ int main(int argc, char** argv) {
         }
     }
     if (level > 0) eng::Log::Info("{}", game::LevelDirectStart::ResultLine(level));
+    // The run is over: components that keep something for the next run (the end of the first
+    // run for analytics) hear it once.
+    app.world().SendApplicationQuit();
     eng::Log::Info("Ran {} frames ({:.2f} s of game time) in scene '{}'", eng::Time::frameCount(), eng::Time::time(),
                    eng::SceneManager::GetActiveScene().name());
     // An arena autopilot run reports its round like a level: lost or unfinished is a failure.

@@ -39,7 +39,7 @@ void OperaKingGameScene::Start() {
     BaseScene::Start();
     if (OperaKingGameManager* manager = OperaKingGameManager::Instance()) manager->Init();
     BindButtons();
-    if (FirebaseManager* analytics = FirebaseManager::Instance()) analytics->PlayLevel(PlayingLevel());
+    if (FirebaseManager* analytics = FirebaseManager::Instance()) analytics->play_level(PlayingLevel());
     eng::StartRoutine(*this, IEMusic());
 }
 

@@ -1,0 +1,130 @@
+#include "game/services/FacebookManager.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/PictureDownloader.h"
+#include "engine/platform/PngCodec.h"
+#include "game/data/DataPersistent.h"
+#include "game/services/HttpProfileProvider.h"
+#include "game/services/LocalProfileProvider.h"
+
+namespace game {
+namespace {
+
+std::filesystem::path AvatarFile() {
+    return DataPersistent::FullPath(FacebookManager::FacebookUserAvatarPath, true);
+}
+
+}  // namespace
+
+FacebookManager* FacebookManager::Spawn(const ServicesConfig& config) {
+    eng::GameObject& object = eng::World::Current().CreateGameObject("FacebookManager");
+    eng::DontDestroyOnLoad(object);
+    FacebookManager& manager = object.AddComponent<FacebookManager>();
+    if (config.profile.Configured()) manager.UseProvider(std::make_unique<HttpProfileProvider>(config.profile));
+    else manager.UseProvider(std::make_unique<LocalProfileProvider>());
+    return &manager;
+}
+
+void FacebookManager::UseProvider(std::unique_ptr<ISignInProvider> provider) {
+    signIn = std::move(provider);
+    InitUserData();
+}
+
+void FacebookManager::InitUserData() {
+    if (!IsSignedIn()) return;
+    facebookUserData = DataPersistent::ReadDataExist<FacebookUserData>(FacebookUserDataPath, true);
+    if (!facebookUserData) GetUserData();
+}
+
+void FacebookManager::Update() {
+    if (signIn) signIn->Tick();
+}
+
+void FacebookManager::Login(LoginDone OnLoginComplete) {
+    if (IsSignedIn()) {
+        if (OnLoginComplete) OnLoginComplete(true);
+        return;
+    }
+    signIn->SignIn([token = eng::Ref<FacebookManager>(this), done = std::move(OnLoginComplete)](bool ok) {
+        FacebookManager* self = token.Get();
+        ok = ok && self && self->IsSignedIn();
+        if (ok) self->GetUserData();
+        eng::Log::Info(ok ? "Facebook Login OK" : "Facebook Login Fail");
+        if (done) done(ok);
+    });
+}
+
+void FacebookManager::Logout() {
+    if (signIn) signIn->SignOut();
+    Clear();
+}
+
+void FacebookManager::GetUserData() {
+    facebookUserData = FacebookUserData{};
+    signIn->RequestProfile([token = eng::Ref<FacebookManager>(this)](std::optional<SignInProfile> p, const std::string& e) {
+        if (FacebookManager* self = token.Get()) self->OnProfile(std::move(p), e);
+    });
+}
+
+void FacebookManager::OnProfile(std::optional<SignInProfile> profile, const std::string& error) {
+    if (!profile) {
+        eng::Log::Warning("Get data user fail: {}", error);
+        return;
+    }
+    eng::Log::Info("Get data user OK");
+    facebookUserData = FacebookUserData{profile->id, profile->name, profile->pictureUrl};
+    avatar.reset();
+    Save();
+    DownloadAvatar();
+}
+
+void FacebookManager::Save() {
+    if (facebookUserData) DataPersistent::SaveData(FacebookUserDataPath, *facebookUserData, true);
+}
+
+void FacebookManager::Clear() {
+    DataPersistent::ClearData(FacebookUserDataPath, true);
+    DataPersistent::ClearData(FacebookUserAvatarPath, true);
+}
+
+void FacebookManager::DownloadAvatar() {
+    const std::optional<std::string> url = facebookUserData ? facebookUserData->avatarUrl : std::nullopt;
+    if (!url) {
+        eng::Log::Error("The profile has no picture to download");
+        return;
+    }
+    if (const std::string problem = eng::HttpClient::UrlProblem(*url); !problem.empty()) {
+        eng::Log::Error("Avatar not fetched: {}", problem);
+        return;
+    }
+    if (downloading) return;
+    downloading = true;
+    eng::PictureDownloader::Request(*url, [token = eng::Ref<FacebookManager>(this)](const eng::PictureDownloadResult& r) {
+        FacebookManager* self = token.Get();
+        if (!self) return;
+        self->downloading = false;
+        if (!r.ok) return eng::Log::Error("Avatar download failed: {}", r.error);
+        std::string error;
+        if (!eng::PngCodec::WriteFile(AvatarFile(), r.picture, error)) eng::Log::Error("Avatar not saved: {}", error);
+        self->avatar = r.picture;
+    });
+}
+
+const eng::Picture* FacebookManager::avatarTexture() {
+    if (!IsSignedIn()) return nullptr;
+    if (avatar) return &*avatar;
+    std::string error;
+    if (std::optional<eng::Picture> saved = eng::PngCodec::ReadFile(AvatarFile(), error)) {
+        avatar = std::move(saved);
+        return &*avatar;
+    }
+    DownloadAvatar();
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/platform/Picture.h"
+#include "game/core/Singleton.h"
+#include "game/data/FacebookUserData.h"
+#include "game/services/ISignInProvider.h"
+#include "game/services/ServicesConfig.h"
+
+namespace game {
+
+// Signs the player in (through a sign-in provider: the profile endpoint of services.json, or the
+// local profile the player names), keeps the public profile in "FacebookUserDataPath" and the
+// avatar as a PNG in "FacebookUserAvatarPath", both in the persistent folder. The cloud backup
+// files its objects under the profile's id. A picture address must pass the HTTP client's rule
+// (https, or http on this machine) or it is not fetched. Main thread only.
+class FacebookManager : public Singleton<FacebookManager> {
+public:
+    using LoginDone = std::function<void(bool)>;
+
+    static constexpr const char* FacebookUserDataPath = "FacebookUserDataPath";
+    static constexpr const char* FacebookUserAvatarPath = "FacebookUserAvatarPath";
+
+    // The manager for the whole run on an object kept across scene loads, signing in through the
+    // configured profile endpoint, or the local profile without one.
+    static FacebookManager* Spawn(const ServicesConfig& config);
+    // Hands the manager its provider and reads the saved profile when it is still signed in.
+    void UseProvider(std::unique_ptr<ISignInProvider> provider);
+    [[nodiscard]] ISignInProvider* provider() { return signIn.get(); }
+
+    // Calls back true at once when already signed in; otherwise signs in, fetches the profile and
+    // calls back whether it worked.
+    void Login(LoginDone OnLoginComplete);
+    // Signs out and deletes both local files; the profile in memory stays until the next sign-in.
+    void Logout();
+    // Asks the provider for the profile, saves it and starts the avatar download.
+    void GetUserData();
+    void Save();
+    void Clear();
+    // The avatar: none when nobody is signed in; else the picture in memory, else the saved PNG;
+    // when neither is there a download starts and none is returned for now.
+    [[nodiscard]] const eng::Picture* avatarTexture();
+    [[nodiscard]] bool IsSignedIn() const { return signIn && signIn->IsSignedIn(); }
+
+    std::optional<FacebookUserData> facebookUserData;
+
+    void Update() override;
+
+private:
+    void InitUserData();
+    void OnProfile(std::optional<SignInProfile> profile, const std::string& error);
+    void DownloadAvatar();
+
+    std::unique_ptr<ISignInProvider> signIn;
+    std::optional<eng::Picture> avatar;
+    bool downloading = false;
+};
+
+}  // namespace game

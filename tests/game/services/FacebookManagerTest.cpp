@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/PictureDownloader.h"
+#include "engine/platform/PngCodec.h"
+#include "game/services/FacebookManager.h"
+#include "game/services/HttpProfileProvider.h"
+#include "game/services/LocalProfileProvider.h"
+#include "tests/game/services/LocalServices.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::FacebookManager;
+
+class FacebookManagerTest : public testing_support::TestWorld {
+protected:
+    void TearDown() override {
+        eng::HttpClient::CancelAll();
+        eng::PictureDownloader::CancelAll();
+        TestWorld::TearDown();
+    }
+    FacebookManager& Manager(std::unique_ptr<game::ISignInProvider> provider) {
+        auto& manager = world().CreateGameObject("SignIn").AddComponent<FacebookManager>();
+        manager.UseProvider(std::move(provider));
+        return manager;
+    }
+    // Signs in and steps frames until the answer; the bound only guards a bug.
+    std::optional<bool> Login(FacebookManager& manager) {
+        std::optional<bool> result;
+        manager.Login([&](bool ok) { result = ok; });
+        StepUntil([&] { return result.has_value(); });
+        return result;
+    }
+    void StepUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 20000 && !done(); ++i) Step();
+    }
+    [[nodiscard]] fs::path File(const char* name) const { return dataDir() / name; }
+};
+
+TEST_F(FacebookManagerTest, SigningInAtTheProfileEndpointSavesTheProfileAndThePngAvatar) {
+    services_test::LocalServices services;
+    ASSERT_TRUE(services.started);
+    FacebookManager& m = Manager(std::make_unique<game::HttpProfileProvider>(services.config.profile));
+    EXPECT_FALSE(m.IsSignedIn());
+    EXPECT_EQ(m.avatarTexture(), nullptr);
+    ASSERT_EQ(Login(m), true);
+    StepUntil([&] { return m.facebookUserData && m.facebookUserData->id; });
+    ASSERT_TRUE(m.facebookUserData && m.facebookUserData->id);
+    EXPECT_EQ(m.facebookUserData->id->rfind("player-", 0), 0u);
+    EXPECT_EQ(m.facebookUserData->name, "Local Player");
+    EXPECT_TRUE(fs::exists(File(FacebookManager::FacebookUserDataPath)));
+    StepUntil([&] { return fs::exists(File(FacebookManager::FacebookUserAvatarPath)); });
+    std::string error;
+    const auto saved = eng::PngCodec::ReadFile(File(FacebookManager::FacebookUserAvatarPath), error);
+    ASSERT_TRUE(saved) << error;
+    ASSERT_NE(m.avatarTexture(), nullptr);
+    EXPECT_EQ(m.avatarTexture()->width, saved->width);
+    EXPECT_FALSE(log.Contains(services.config.profile.token));
+
+    // Signed in already: true at once, with no request.
+    bool again = false;
+    m.Login([&](bool ok) { again = ok; });
+    EXPECT_TRUE(again);
+    EXPECT_EQ(eng::HttpClient::PendingCount(), 0);
+
+    // A restart reads the saved profile instead of asking again.
+    const auto id = m.facebookUserData->id;
+    world().Destroy(m.gameObject());
+    Step();
+    FacebookManager& restarted = Manager(std::make_unique<game::HttpProfileProvider>(services.config.profile));
+    ASSERT_TRUE(restarted.facebookUserData);
+    EXPECT_EQ(restarted.facebookUserData->id, id);
+    EXPECT_EQ(eng::HttpClient::PendingCount(), 0);
+
+    restarted.Logout();
+    EXPECT_FALSE(restarted.IsSignedIn());
+    EXPECT_FALSE(fs::exists(File(FacebookManager::FacebookUserDataPath)));
+    EXPECT_FALSE(fs::exists(File(FacebookManager::FacebookUserAvatarPath)));
+    EXPECT_EQ(restarted.avatarTexture(), nullptr);
+}
+
+TEST_F(FacebookManagerTest, AWrongTokenOrAStoppedServerFailsTheSignInAndKeepsNothing) {
+    services_test::LocalServices services;
+    ASSERT_TRUE(services.started);
+    game::ServiceEndpoint wrongToken = services.config.profile, stopped = services.config.profile;
+    wrongToken.token = "not-the-token";
+    stopped.url = "http://127.0.0.1:1/profile/me.json";
+    for (const auto& [what, endpoint] : {std::pair{"401", wrongToken}, std::pair{"nobody listening", stopped}}) {
+        SCOPED_TRACE(what);
+        FacebookManager& m = Manager(std::make_unique<game::HttpProfileProvider>(endpoint));
+        EXPECT_EQ(Login(m), false);
+        EXPECT_FALSE(m.IsSignedIn());
+        EXPECT_FALSE(fs::exists(File(FacebookManager::FacebookUserDataPath)));
+        EXPECT_TRUE(log.Contains("Facebook Login Fail"));
+        world().Destroy(m.gameObject());
+        Step();
+    }
+}
+
+TEST_F(FacebookManagerTest, TheProfileAnswerNeedsAnIdThatCanNameACloudFolder) {
+    struct Case {
+        const char* text;
+        bool ok;
+        std::optional<std::string> picture;
+    };
+    const std::vector<Case> cases = {
+        {R"({"id":"p1","name":"Ann","picture":{"data":{"url":"https://example.org/a.png"}}})", true,
+         "https://example.org/a.png"},
+        {R"({"id":"p1","name":"Ann"})", true, std::nullopt},
+        {R"({"id":"p1","picture":{"data":{"url":7}}})", true, std::nullopt},
+        {R"({"name":"Ann"})", false, std::nullopt},
+        {R"({"id":"../other"})", false, std::nullopt},
+        {R"({"id":42})", false, std::nullopt},
+        {"{\"id\":", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        const auto profile = game::HttpProfileProvider::ParseProfile(c.text, error);
+        ASSERT_EQ(profile.has_value(), c.ok);
+        if (profile) {
+            EXPECT_EQ(profile->pictureUrl, c.picture);
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+TEST_F(FacebookManagerTest, TheLocalProfileSignsInOnceThePlayerHasNamedIt) {
+    auto provider = std::make_unique<game::LocalProfileProvider>();
+    game::LocalProfileProvider* local = provider.get();
+    FacebookManager& m = Manager(std::move(provider));
+    EXPECT_EQ(Login(m), false);
+    EXPECT_FALSE(local->SetName(""));
+    EXPECT_FALSE(local->SetName(std::string(game::LocalProfileProvider::kMaxNameLength + 1, 'a')));
+    ASSERT_TRUE(local->SetName("Ann"));
+    ASSERT_EQ(Login(m), true);
+    StepUntil([&] { return m.facebookUserData && m.facebookUserData->id; });
+    ASSERT_TRUE(m.facebookUserData && m.facebookUserData->id);
+    EXPECT_EQ(m.facebookUserData->id->rfind("local-", 0), 0u);
+    EXPECT_EQ(m.facebookUserData->name, "Ann");
+    EXPECT_FALSE(m.facebookUserData->avatarUrl);
+    // No picture: nothing to show, and the download says why.
+    EXPECT_EQ(m.avatarTexture(), nullptr);
+    EXPECT_TRUE(log.Contains("no picture"));
+}
+
+}  // namespace
