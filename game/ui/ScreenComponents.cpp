@@ -17,8 +17,7 @@
 #include "game/ui/PopupSettingInGame.h"
 #include "game/ui/PopupTutorial.h"
 #include "game/ui/SplashScene.h"
-#include "game/ui/UI_EnemyState.h"
-#include "game/ui/UI_TrapSetupProgressBar.h"
+#include "game/ui/hud/HudComponents.h"
 
 namespace game {
 namespace {
@@ -193,8 +192,6 @@ void RegisterRunServices(eng::ComponentRegistry& registry) {
     registry.Register<OpenPopupButton>("OpenPopupButton", [](auto& f) {
         f.Field("popupID", &OpenPopupButton::popupID).Field("button", &OpenPopupButton::button);
     });
-    registry.Register<UI_EnemyState>("UI_EnemyState");
-    registry.Register<UI_TrapSetupProgressBar>("UI_TrapSetupProgressBar");
 }
 
 }  // namespace
@@ -204,6 +201,7 @@ void RegisterScreenComponents(eng::ComponentRegistry& registry) {
     RegisterScenes(registry);
     RegisterUtilityPopups(registry);
     RegisterEndPopups(registry);
+    RegisterHudComponents(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,44 @@
+#include "game/ui/hud/HudComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/ui/UI_EnemyState.h"
+#include "game/ui/UI_TrapSetupProgressBar.h"
+#include "game/ui/hud/ItemCell.h"
+#include "game/ui/hud/UI_PlayerState.h"
+#include "game/ui/hud/UI_PrankList.h"
+#include "game/ui/hud/UI_PrankToolInfoCell.h"
+
+namespace game {
+
+void RegisterHudComponents(eng::ComponentRegistry& registry) {
+    registry.Register<ItemCell>("ItemCell", [](auto& f) { f.Field("icon", &ItemCell::icon); });
+    registry.Register<UI_PrankToolInfoCell>("UI_PrankToolInfoCell", [](auto& f) {
+        f.Field("icon", &ItemCell::icon)
+            .Field("customButton", &UI_PrankToolInfoCell::customButton)
+            .Field("objTick", &UI_PrankToolInfoCell::objTick);
+    });
+    registry.Register<UI_PrankList>("UI_PrankList", [](auto& f) { f.Field("toolCells", &UI_PrankList::toolCells); });
+    registry.Register<UI_EnemyState>("UI_EnemyState", [](auto& f) {
+        f.Field("customButton", &UI_EnemyState::customButton)
+            .Field("imgTask", &UI_EnemyState::imgTask)
+            .Field("angryBar", &UI_EnemyState::angryBar)
+            .Field("iconEnemy", &UI_EnemyState::iconEnemy)
+            .Field("angryPaticle", &UI_EnemyState::angryPaticle)
+            .Field("rct_Line", &UI_EnemyState::rct_Line)
+            .Field("rct_Target", &UI_EnemyState::rct_Target);
+    });
+    registry.Register<UI_PlayerState>("UI_PlayerState", [](auto& f) {
+        f.Field("can_root", &UI_PlayerState::can_root)
+            .Field("iconPlayer", &UI_PlayerState::iconPlayer)
+            .Field("talkBubble", &UI_PlayerState::talkBubble)
+            .Field("txtTalk", &UI_PlayerState::txtTalk);
+    });
+    registry.Register<UI_TrapSetupProgressBar>("UI_TrapSetupProgressBar", [](auto& f) {
+        f.Field("objProgress", &UI_TrapSetupProgressBar::objProgress)
+            .Field("progress", &UI_TrapSetupProgressBar::progress)
+            .Field("txtProgress", &UI_TrapSetupProgressBar::txtProgress)
+            .Field("parentRectTransform", &UI_TrapSetupProgressBar::parentRectTransform);
+    });
+}
+
+}  // namespace game
