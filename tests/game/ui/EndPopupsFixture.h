@@ -48,7 +48,7 @@ protected:
     T& Open(PopupID id, int score, std::function<void(T&)> fill = nullptr) {
         game->userScore = score;
         popups->OpenPopup<T>(id, [fill](T& p) {
-            p.SetIsMiniGame(false);
+            if constexpr (requires { p.SetIsMiniGame(false); }) p.SetIsMiniGame(false);
             if (fill) fill(p);
         });
         for (int i = 0; i < 120 && !popups->IsPopupActive(id); ++i) Step();
