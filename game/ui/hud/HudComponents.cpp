@@ -5,6 +5,7 @@
 #include "game/ui/UI_TrapSetupProgressBar.h"
 #include "game/ui/hud/BoosterButton.h"
 #include "game/ui/hud/BoosterCell.h"
+#include "game/ui/hud/ButtonToolCell.h"
 #include "game/ui/hud/ItemCell.h"
 #include "game/ui/hud/PopupBoosterIngame.h"
 #include "game/ui/hud/UI_PlayerState.h"
@@ -31,6 +32,9 @@ void RegisterBoosters(eng::ComponentRegistry& registry) {
             .Field("img_icon", &BoosterCell::img_icon)
             .Field("tmp_price", &BoosterCell::tmp_price)
             .Field("img_card_bg", &BoosterCell::img_card_bg);
+    });
+    registry.Register<ButtonToolCell>("ButtonToolCell", [](auto& f) {
+        f.Field("img_Icon", &ButtonToolCell::img_Icon).Field("btn_PickTool", &ButtonToolCell::btn_PickTool);
     });
     registry.Register<PopupBoosterIngame>("PopupBoosterIngame", [](auto& f) {
         f.Field("popupID", &Popup::popupID)

@@ -1,33 +1,14 @@
 #include "game/ui/hud/UI_PrankToolInfoCell.h"
 
-#include <algorithm>
-
-#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/level/PrankToolBundle.h"
+#include "game/level/Item.h"
 #include "game/play/CameraManager.h"
 #include "game/play/GameEventsSystem.h"
 #include "game/play/GameManager.h"
 #include "game/ui/Popup.h"
+#include "game/ui/hud/LevelLookup.h"
 
 namespace game {
-namespace {
-// The level's bundle that gives `id`, else the level item that is `id`.
-Item* FindInLevel(ItemID id) {
-    for (PrankToolBundle* bundle : eng::FindObjectsOfType<PrankToolBundle>()) {
-        const auto& tools = bundle->Tools;
-        if (std::any_of(tools.begin(), tools.end(), [id](const ToolInfo& t) { return t.itemID == id; })) return bundle;
-    }
-    for (Item* item : eng::FindObjectsOfType<Item>())
-        if (item->itemID == id) return item;
-    return nullptr;
-}
-
-bool Playing() {
-    const GameManager* game = GameManager::Instance();
-    return game && game->state() == GameManager::GameState::Playing;
-}
-}  // namespace
 
 void UI_PrankToolInfoCell::SetData(ItemID id) {
     ItemCell::SetData(id);
@@ -59,7 +40,7 @@ void UI_PrankToolInfoCell::Punch() {
 }
 
 void UI_PrankToolInfoCell::OnZoomPrankTool(bool isZoom) {
-    if (!Playing()) return;
+    if (!LevelLookup::Playing()) return;
     Popup::PlaySound("BtnClick");
     CameraManager* camera = CameraManager::Instance();
     if (!isZoom) {
@@ -67,7 +48,7 @@ void UI_PrankToolInfoCell::OnZoomPrankTool(bool isZoom) {
         return;
     }
     GameEventsSystem::OnHoverIcon.Invoke();
-    Item* target = FindInLevel(itemID);
+    Item* target = LevelLookup::BundleOrItem(itemID);
     if (camera && target && target->Tf) camera->ZoomInATarget(target->Tf.Get());
 }
 

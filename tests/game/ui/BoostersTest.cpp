@@ -8,7 +8,11 @@
 #include "engine/core/Time.h"
 #include "game/play/GameEventsSystem.h"
 #include "game/ui/PopupMessage.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerInventoryBehaviour.h"
 #include "game/ui/hud/BoosterButton.h"
+#include "game/ui/hud/ButtonToolCell.h"
 #include "game/ui/hud/PopupBoosterIngame.h"
 #include "tests/game/ui/EndPopupsFixture.h"
 
@@ -125,6 +129,36 @@ TEST_F(BoostersTest, APaidOfferAsksForOneVideoAndRunsOut) {
     StepSeconds(1.2f);
     EXPECT_FALSE(offer.btn->gameObject().activeSelf()) << "the ring ran out";
     EXPECT_EQ(game->state(), GameManager::GameState::Playing) << "a paid offer never pauses";
+}
+
+TEST_F(BoostersTest, TheVideoToolIsFreeOnTheFirstLevelsAndCostsAVideoLater) {
+    HeldVideo& ads = world().CreateGameObject("Ads").AddComponent<HeldVideo>();
+    eng::GameObject& body = world().CreateGameObject("Player");
+    body.AddComponent<eng::Rigidbody>().isKinematic = true;
+    auto& inventory = body.AddComponent<PlayerInventoryBehaviour>();
+    inventory.SetupBehaviour(nullptr);
+    auto& player = body.AddComponent<PlayerController>();
+    game->pController = eng::Ref<PlayerController>(&player);
+    player.playerInventoryBehaviour = eng::Ref<PlayerInventoryBehaviour>(&inventory);
+    eng::GameObject& copy = eng::Instantiate(*eng::Resources::Load("HUD/ButtonToolCell"));
+    Step();
+    game->SetState(GameManager::GameState::Playing);
+    auto& button = *copy.GetComponent<ButtonToolCell>();
+    button.SetInfoUse(nullptr, ToolInfo(ItemID::Tool_VideoReward, 1));
+    struct Case {
+        int level;
+        size_t videos;
+    };
+    for (const Case c : {Case{1, 0u}, Case{2, 1u}}) {
+        SCOPED_TRACE(c.level);
+        PlayingLevel(c.level);
+        ads.rewards.clear();
+        const int before = inventory.Count(ItemID::Tool_VideoReward);
+        button.btn_PickTool->onDown.Invoke();
+        EXPECT_EQ(ads.rewards.size(), c.videos);
+        if (!ads.rewards.empty()) ads.rewards[0]();
+        EXPECT_EQ(inventory.Count(ItemID::Tool_VideoReward), before + 1);
+    }
 }
 
 }  // namespace

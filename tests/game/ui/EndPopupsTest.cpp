@@ -157,6 +157,18 @@ TEST_F(EndPopupsTest, AFirstWinAdvancesTheSkinAndAHundredOffersIt) {
     }
 }
 
+TEST_F(EndPopupsTest, ContinuingAfterAHundredOffersTheSkinAndNeverGetsStuck) {
+    PlayingLevel(4);
+    Items().itemData->progressionSkin = 80;
+    PopupGameWin& win = Open<PopupGameWin>(PopupID::PopupGameWin, 4);
+    ASSERT_TRUE(win.canShowUnlock);
+    win.OnContinue();
+    EXPECT_FALSE(win.canShowUnlock);
+    // Without an unlock screen to show, the player still moves on to the next level.
+    EXPECT_TRUE(StepUntilScene("GameScene")) << "still in " << SceneNow();
+    EXPECT_FALSE(popups->IsPopupActive(PopupID::PopupGameWin));
+}
+
 TEST_F(EndPopupsTest, WithEverySkinOwnedTheProgressIsNeitherShownNorChanged) {
     for (const SkinData& skin : GameAssetsManager::Instance()->ActiveSkinPlayer) Items().SetItem(skin.SkinId, 1);
     Items().itemData->progressionSkin = 60;
