@@ -7,6 +7,9 @@
 #include "game/ui/MenuScene.h"
 #include "game/ui/Notice.h"
 #include "game/ui/OpenPopupButton.h"
+#include "game/ui/PopupEndLevel.h"
+#include "game/ui/PopupGameLose.h"
+#include "game/ui/PopupGameWin.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/PopupRateGame.h"
@@ -14,8 +17,7 @@
 #include "game/ui/PopupSettingInGame.h"
 #include "game/ui/PopupTutorial.h"
 #include "game/ui/SplashScene.h"
-#include "game/ui/UI_EnemyState.h"
-#include "game/ui/UI_TrapSetupProgressBar.h"
+#include "game/ui/hud/HudComponents.h"
 
 namespace game {
 namespace {
@@ -138,6 +140,43 @@ void RegisterUtilityPopups(eng::ComponentRegistry& registry) {
     });
 }
 
+template <typename T>
+void DescribeGameEnd(eng::FieldBuilder<eng::Component, T>& f) {
+    DescribePopup(f);
+    f.Field("txtComment", &PopupGameEnd::txtComment)
+        .Field("txtScore", &PopupGameEnd::txtScore)
+        .Field("tmp_loseIt", &PopupGameEnd::tmp_loseIt)
+        .Field("btnNextLoseIt", &PopupGameEnd::btnNextLoseIt)
+        .Field("btnVideo", &PopupGameEnd::btnVideo)
+        .Field("btnNextVideo", &PopupGameEnd::btnNextVideo)
+        .Field("tmp_multiplier", &PopupGameEnd::tmp_multiplier)
+        .Field("rct_timing_bar_gr", &PopupGameEnd::rct_timing_bar_gr)
+        .Field("rct_timing_bar", &PopupGameEnd::rct_timing_bar)
+        .Field("rct_timing_arrow", &PopupGameEnd::rct_timing_arrow);
+}
+
+void RegisterEndPopups(eng::ComponentRegistry& registry) {
+    registry.Register<PopupGameWin>("PopupGameWin", [](auto& f) {
+        DescribeGameEnd(f);
+        f.Field("tmp_currentCoin", &PopupGameEnd::tmp_currentCoin)
+            .Field("tmp_coinMultiplier", &PopupGameWin::tmp_coinMultiplier)
+            .Field("rct_ScoreNextVideo", &PopupGameWin::rct_ScoreNextVideo)
+            .Field("tmp_ScoreNextVideo", &PopupGameWin::tmp_ScoreNextVideo)
+            .Field("img_skinBg", &PopupGameWin::img_skinBg)
+            .Field("img_skinFill", &PopupGameWin::img_skinFill)
+            .Field("tmp_skinPercent", &PopupGameWin::tmp_skinPercent)
+            .Field("tmp_skinReminder", &PopupGameWin::tmp_skinReminder);
+    });
+    registry.Register<PopupGameLose>("PopupGameLose", [](auto& f) {
+        DescribeGameEnd(f);
+        f.Field("tmp_curCoin", &PopupGameEnd::tmp_currentCoin).Field("txtNext", &PopupGameLose::txtNext);
+    });
+    registry.Register<PopupEndLevel>("PopupEndLevel", [](auto& f) {
+        DescribePopup(f);
+        f.Field("btnClose", &PopupEndLevel::btnClose).Field("btnRate", &PopupEndLevel::btnRate);
+    });
+}
+
 void RegisterRunServices(eng::ComponentRegistry& registry) {
     registry.Register<AudioManager>("AudioManager",
                                     [](auto& f) { f.Field("audioMixerGroup", &AudioManager::audioMixerGroup); });
@@ -153,8 +192,6 @@ void RegisterRunServices(eng::ComponentRegistry& registry) {
     registry.Register<OpenPopupButton>("OpenPopupButton", [](auto& f) {
         f.Field("popupID", &OpenPopupButton::popupID).Field("button", &OpenPopupButton::button);
     });
-    registry.Register<UI_EnemyState>("UI_EnemyState");
-    registry.Register<UI_TrapSetupProgressBar>("UI_TrapSetupProgressBar");
 }
 
 }  // namespace
@@ -163,6 +200,8 @@ void RegisterScreenComponents(eng::ComponentRegistry& registry) {
     RegisterRunServices(registry);
     RegisterScenes(registry);
     RegisterUtilityPopups(registry);
+    RegisterEndPopups(registry);
+    RegisterHudComponents(registry);
 }
 
 }  // namespace game
