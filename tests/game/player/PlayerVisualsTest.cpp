@@ -11,6 +11,7 @@
 #include "game/play/GameEventsSystem.h"
 #include "game/player/FootStepPathRenderer.h"
 #include "game/player/GhostEffectUpdater.h"
+#include "game/player/ParticleShadow.h"
 #include "game/player/PlayerIndicator.h"
 #include "tests/game/player/PlayerFixture.h"
 
@@ -142,6 +143,46 @@ TEST_F(PlayerVisualsTest, UnzoomingShowsAgainAPathThatASurpriseStopped) {
     world().Destroy(walker);
     Frames(2);
     EXPECT_FALSE(line.enabled());
+}
+
+TEST_F(PlayerVisualsTest, TheShadowCopiesThePoseTenTimesASecondAndFollowsOnPhysicsSteps) {
+    // A model of two cubes, one of them an arm that swings.
+    eng::GameObject& model = world().CreateGameObject("Model");
+    model.transform().SetPosition({3.f, 0.f, 0.f});
+    model.AddComponent<eng::MeshFilter>().primitive = "Cube";
+    model.AddComponent<eng::MeshRenderer>();
+    eng::GameObject& arm = world().CreateGameObject("Arm");
+    arm.transform().SetParent(&model.transform());
+    arm.transform().SetLocalPosition({1.f, 0.f, 0.f});
+    arm.AddComponent<eng::MeshFilter>().primitive = "Cube";
+    arm.AddComponent<eng::MeshRenderer>();
+    const size_t cubeVertices = arm.GetComponent<eng::MeshFilter>()->sharedMesh()->vertices().size();
+
+    eng::GameObject& holder = world().CreateGameObject("Shadow");
+    auto& filter = holder.AddComponent<eng::MeshFilter>();
+    holder.AddComponent<eng::MeshRenderer>();
+    holder.SetActive(false);
+    auto& shadow = holder.AddComponent<game::ParticleShadow>();
+    shadow.Setup(&model.transform(), &model.transform());
+    holder.SetActive(true);
+    EXPECT_EQ(shadow.BakeCount(), 1) << "enabling bakes at once";
+    ASSERT_EQ(shadow.Snapshot().vertices().size(), 2 * cubeVertices) << "its own renderer is left out";
+    EXPECT_EQ(filter.sharedMesh().get(), &shadow.Snapshot());
+    const auto maxX = [&] {
+        float x = -1e9f;
+        for (const glm::vec3& v : shadow.Snapshot().vertices()) x = std::max(x, v.x);
+        return x;
+    };
+    EXPECT_NEAR(maxX(), 1.5f, 1e-4f) << "in the model's own space";
+
+    arm.transform().SetLocalPosition({2.f, 0.f, 0.f});
+    Frames(4);  // 0.08 s: the snapshot still shows the old pose
+    EXPECT_EQ(shadow.BakeCount(), 1);
+    EXPECT_NEAR(maxX(), 1.5f, 1e-4f);
+    Frames(1);
+    EXPECT_EQ(shadow.BakeCount(), 2);
+    EXPECT_NEAR(maxX(), 2.5f, 1e-4f);
+    EXPECT_NEAR(holder.transform().position().x, 3.f, 1e-4f) << "it stands where the model stands";
 }
 
 }  // namespace
