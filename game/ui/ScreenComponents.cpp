@@ -17,6 +17,7 @@
 #include "game/ui/PopupUnlockItem.h"
 #include "game/ui/PopupTutorial.h"
 #include "game/ui/SplashScene.h"
+#include "game/ui/TurntableCamera.h"
 #include "game/ui/UI_EnemyState.h"
 #include "game/ui/UI_TrapSetupProgressBar.h"
 
@@ -167,6 +168,7 @@ void RegisterSkinScreens(eng::ComponentRegistry& registry) {
             .Field("btnAdsUnlock", &PopupSkins::btnAdsUnlock)
             .Field("txtAdsUnlockPrice", &PopupSkins::txtAdsUnlockPrice);
     });
+    registry.Register<TurntableCamera>("TurntableCamera", [](auto& f) { f.Field("cam", &TurntableCamera::cam); });
     registry.Register<PopupUnlockItem>("PopupUnlockItem", [](auto& f) {
         DescribePopup(f);
         f.Field("par_unlockEffect", &PopupUnlockItem::par_unlockEffect)

@@ -11,6 +11,7 @@
 #include "game/ui/PopupMessage.h"
 #include "game/ui/PopupSkins.h"
 #include "game/ui/PopupUnlockItem.h"
+#include "game/ui/TurntableCamera.h"
 #include "tests/game/ui/ScreensFixture.h"
 
 namespace game::test {
@@ -204,6 +205,23 @@ TEST_F(SkinsShopTest, ThePetTabWearsNoPetForTheNoneRecordAndShowsNoModel) {
 
     Tap("btnTabPlayer");
     EXPECT_EQ(shop.allCells.size(), GameAssetsManager::Instance()->ActiveSkinPlayer.size());
+}
+
+TEST_F(SkinsShopTest, TheModelIsDrawnOnlyWhileTheShopIsTheTopPopup) {
+    PopupSkins& shop = OpenShop();
+    auto* turntable = shop.gameObject().GetComponentInChildren<TurntableCamera>();
+    ASSERT_NE(turntable, nullptr);
+    EXPECT_TRUE(turntable->cam->enabled());
+    Items().SetItem(ItemID::Coin, 0);
+    GameEventsSystem::OnPlayerSwitchSkin.Invoke(ItemID::Skin_Timmy_2);
+    Step();  // the price button takes taps from the next frame on
+    Tap("btnCoinUnlock");
+    Step(20);
+    ASSERT_EQ(MessageTitle(), "Not enough!");
+    EXPECT_FALSE(turntable->cam->enabled()) << "the message above is not drawn over";
+    Tap("btnClose");
+    StepSeconds(Popup::kCloseSeconds + 0.1f);
+    EXPECT_TRUE(turntable->cam->enabled());
 }
 
 class UnlockOfferTest : public SkinsShopTest {
