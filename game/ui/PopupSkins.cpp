@@ -171,16 +171,18 @@ void PopupSkins::TryUnlock(const ItemValue& price) {
     Tell("Not enough!", "Not enough " + std::string(EnumUtil::Name(price.item)));
 }
 
+// A watched video counts for the skin it was watched for, even when the shop has gone meanwhile.
 void PopupSkins::WatchVideo(const ItemValue& price) {
-    const ItemID id = _curSkinData->SkinId;
+    const SkinData data = *_curSkinData;
     const eng::Ref<PopupSkins> self(this);
-    auto success = [self, id, price] {
-        PopupSkins* shop = self.Get();
+    auto success = [self, data, price] {
         ItemManager* items = Items();
-        if (!shop || !items || !shop->_curSkinData || shop->_curSkinData->SkinId != id) return;
-        items->EarnAdsItem(id, 1, ItemLocation::PopupSkin);
-        shop->SetCurSkinData(*shop->_curSkinData);
-        if (items->GetAdsItem(id) >= price.value) shop->CompleteUnlock(price);
+        if (!items) return;
+        items->EarnAdsItem(data.SkinId, 1, ItemLocation::PopupSkin);
+        PopupSkins* shop = self.Get();
+        if (!shop) return;
+        shop->SetCurSkinData(data);
+        if (items->GetAdsItem(data.SkinId) >= price.value) shop->CompleteUnlock(price);
     };
     auto fail = [] { Tell("Sorry!", "Video reward is not available now, please try again!"); };
     if (videoReward) videoReward("PopupSkin", success, fail);
@@ -191,6 +193,7 @@ void PopupSkins::WatchVideo(const ItemValue& price) {
 void PopupSkins::CompleteUnlock(const ItemValue& price) {
     ItemManager* items = Items();
     const ItemID id = _curSkinData->SkinId;
+    if (items->Item(id) > 0) return;
     if (price.item != ItemID::Ads && !items->SpendItem(price.item, price.value, ItemLocation::PopupSkin)) return;
     items->EarnItem(id, 1, ItemLocation::PopupSkin);
     SetCurSkinData(*_curSkinData);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/data/GameAssetsManager.h"
 #include "game/data/ItemManager.h"
 #include "game/data/UserData.h"
@@ -18,15 +20,21 @@ namespace game::test {
 namespace {
 
 // A video service whose next videos succeed or fail as the test says, counting the plays.
+// With `later` set a video ends only when the test calls Finish.
 struct ScriptedVideos {
     bool succeed = true;
+    bool later = false;
     int played = 0;
+    std::function<void()> pending;
     [[nodiscard]] RewardedVideo Service() {
         return [this](std::string_view, std::function<void()> success, std::function<void()> fail) {
             ++played;
-            if (succeed) success();
-            else fail();
+            pending = succeed ? success : fail;
+            if (!later) Finish();
         };
+    }
+    void Finish() {
+        if (auto end = std::exchange(pending, nullptr)) end();
     }
 };
 
@@ -159,6 +167,21 @@ TEST_F(SkinsShopTest, PurchasesPayWhatThePriceSaysAndNeverGrantForFree) {
         popups->DisableAllPopup();
         Step();
     }
+}
+
+TEST_F(SkinsShopTest, AVideoThatEndsAfterTheShopMovedOnCountsForItsOwnSkin) {
+    PopupSkins& shop = OpenShop();
+    videos.later = true;
+    GameEventsSystem::OnPlayerSwitchSkin.Invoke(ItemID::Skin_Timmy_1);  // 2 videos
+    Items().EarnAdsItem(ItemID::Skin_Timmy_1, 1, ItemLocation::Cheat);
+    shop.btnAdsUnlock->onClick.Invoke();
+    GameEventsSystem::OnPlayerSwitchSkin.Invoke(ItemID::Skin_Timmy_3);
+    videos.Finish();
+    Step(20);
+    EXPECT_EQ(Items().GetAdsItem(ItemID::Skin_Timmy_1), 2);
+    EXPECT_EQ(Items().Item(ItemID::Skin_Timmy_1), 1) << "the second video completes its unlock";
+    EXPECT_EQ(Items().GetAdsItem(ItemID::Skin_Timmy_3), 0);
+    EXPECT_EQ(Record().usingSkin, ItemID::Skin_Timmy_1);
 }
 
 TEST_F(SkinsShopTest, APriceListWithoutCoinsShowsOnlyTheVideoButtonAndTheReverse) {
