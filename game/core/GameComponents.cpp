@@ -51,6 +51,7 @@
 #include "game/player/GhostEffect.h"
 #include "game/player/GhostEffectUpdater.h"
 #include "game/player/PlayerController.h"
+#include "game/player/ParticleShadow.h"
 #include "game/player/PlayerIndicator.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/PlayerMovementBehaviour.h"
@@ -260,6 +261,7 @@ void RegisterPlayer(eng::ComponentRegistry& registry) {
     registry.Register<PlayerInventoryBehaviour>("PlayerInventoryBehaviour");
     registry.Register<PlayerInput>("PlayerInput",
                                    [](auto& f) { f.Field("joystickMovement", &PlayerInput::joystickMovement); });
+    registry.Register<ParticleShadow>("ParticleShadow", [](auto& f) { f.Field("BakingMesh", &ParticleShadow::BakingMesh); });
     registry.Register<PlayerIndicator>("PlayerIndicator", [](auto& f) { f.Field("rct_line", &PlayerIndicator::rct_line); });
     registry.Register<GhostEffectUpdater>("GhostEffectUpdater",
                                           [](auto& f) { f.Field("cooldown", &GhostEffectUpdater::cooldown); });

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "game/characters/SteppedRoutine.h"
+#include "engine/core/World.h"
+#include "game/level/PrankToolBundle.h"
 #include "game/play/GameManager.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -11,18 +14,31 @@ namespace {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
-// Tool bundles (PrankToolBundle) and the player's pick-up (PlayerController::PickBundle) are not in
-// the game yet, and neither is the level layout that lists the bundles: UnpickedLevelBundles has
-// none to offer, so the fetch ends as soon as it starts. The three calls below are reached only once
-// bundles are listed; they must then become the bundle's isPicked and SetPicked(true) and the
-// player's PickBundle.
-[[nodiscard]] bool BundleIsPicked(const Item& /*bundle*/) { return false; }
-void MarkBundlePicked(Item& /*bundle*/) {}
-void HandBundleToPlayer(PlayerController& /*player*/, Item& /*bundle*/) {}
+[[nodiscard]] PrankToolBundle* AsBundle(Item& item) { return dynamic_cast<PrankToolBundle*>(&item); }
+
+[[nodiscard]] bool BundleIsPicked(Item& bundle) {
+    const PrankToolBundle* b = AsBundle(bundle);
+    return !b || b->isPicked();
+}
+
+// The monkey carries the bundle away: its tools leave the house until the player is handed them.
+void MarkBundlePicked(Item& bundle) {
+    if (PrankToolBundle* b = AsBundle(bundle)) b->SetPicked(true);
+}
+
+void HandBundleToPlayer(PlayerController& player, Item& bundle) { player.PickBundle(AsBundle(bundle)); }
 
 }  // namespace
 
-std::vector<eng::Ref<Item>> PetPickToolTaskCoroutine::UnpickedLevelBundles() { return {}; }
+// The bundles in use are the active ones of the loaded level, in scene order.
+std::vector<eng::Ref<Item>> PetPickToolTaskCoroutine::UnpickedLevelBundles() {
+    std::vector<eng::Ref<Item>> bundles;
+    eng::World* world = eng::World::CurrentOrNull();
+    if (!world) return bundles;
+    for (PrankToolBundle* bundle : world->FindObjectsOfType<PrankToolBundle>())
+        if (!bundle->isPicked()) bundles.emplace_back(bundle);
+    return bundles;
+}
 
 void PetPickToolTaskCoroutine::StartTask() {
     PetTaskCoroutine::StartTask();

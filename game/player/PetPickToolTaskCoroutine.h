@@ -22,7 +22,7 @@ public:
     [[nodiscard]] bool TargetOk() const { return targetOk; }
     [[nodiscard]] Item* TargetBundle() const { return targetBundle.Get(); }
 
-    // The level's bundles in use that nobody has picked yet, in level order.
+    // The bundles in use (the active ones of the loaded level) that nobody has picked yet, in scene order.
     [[nodiscard]] static std::vector<eng::Ref<Item>> UnpickedLevelBundles();
 
 private:

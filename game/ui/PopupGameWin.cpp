@@ -1,5 +1,7 @@
 #include "game/ui/PopupGameWin.h"
 
+#include "game/ui/PopupUnlockItem.h"
+
 #include <cstdlib>
 #include <fmt/format.h>
 
@@ -156,7 +158,10 @@ void PopupGameWin::Leave() {
     if (!canShowUnlock || !popups) return NextScene(true);
     canShowUnlock = false;
     eng::Ref<PopupGameWin> self(this);
-    popups->OpenPopup(PopupID::PopupUnlockItem, [self](Popup& unlock) {
+    const ItemID skin = skinToUnlock;
+    popups->OpenPopup<PopupUnlockItem>(PopupID::PopupUnlockItem, [self, skin](PopupUnlockItem& unlock) {
+        // The skin earned by progress is offered for a video; closing the offer goes on either way.
+        unlock.Setup(skin, AnimationClipName::SkinPose, true, ItemLocation::WinGame);
         unlock.onClose.RemoveAllListeners();
         unlock.onClose.AddListener([self] {
             if (PopupGameWin* p = self.Get()) p->NextScene(false);

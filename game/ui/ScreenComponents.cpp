@@ -15,9 +15,15 @@
 #include "game/ui/PopupRateGame.h"
 #include "game/ui/PopupSetting.h"
 #include "game/ui/PopupSettingInGame.h"
+#include "game/ui/PopupSkins.h"
+#include "game/ui/PopupSkinsCell.h"
+#include "game/ui/PopupUnlockItem.h"
 #include "game/ui/PopupTutorial.h"
 #include "game/ui/SplashScene.h"
 #include "game/ui/hud/HudComponents.h"
+#include "game/ui/TurntableCamera.h"
+#include "game/ui/UI_EnemyState.h"
+#include "game/ui/UI_TrapSetupProgressBar.h"
 
 namespace game {
 namespace {
@@ -177,6 +183,46 @@ void RegisterEndPopups(eng::ComponentRegistry& registry) {
     });
 }
 
+void RegisterSkinScreens(eng::ComponentRegistry& registry) {
+    registry.Register<PopupSkinsCell>("PopupSkinsCell", [](auto& f) {
+        f.Field("img_icon", &PopupSkinsCell::img_icon)
+            .Field("img_UsingMarker", &PopupSkinsCell::img_UsingMarker)
+            .Field("tmp_skinName", &PopupSkinsCell::tmp_skinName)
+            .Field("btn_ChooseSkin", &PopupSkinsCell::btn_ChooseSkin);
+    });
+    registry.Register<PopupSkins>("PopupSkins", [](auto& f) {
+        DescribePopup(f);
+        f.Field("rct_skinCellParent", &PopupSkins::rct_skinCellParent)
+            .Field("btn_Close", &PopupSkins::btn_Close)
+            .Field("btn_Unlock_OK", &PopupSkins::btn_Unlock_OK)
+            .Field("tmp_curCoin", &PopupSkins::tmp_curCoin)
+            .Field("anim_unlock", &PopupSkins::anim_unlock)
+            .Field("rct_unlock", &PopupSkins::rct_unlock)
+            .Field("tr_skinPivot", &PopupSkins::tr_skinPivot)
+            .Field("rct_skinCellPrefab", &PopupSkins::rct_skinCellPrefab)
+            .Field("btnTabPlayer", &PopupSkins::btnTabPlayer)
+            .Field("btnTabPet", &PopupSkins::btnTabPet)
+            .Field("tab_on", &PopupSkins::tab_on)
+            .Field("tab_off", &PopupSkins::tab_off)
+            .Field("btnCoinUnlock", &PopupSkins::btnCoinUnlock)
+            .Field("txtCoinUnlockPrice", &PopupSkins::txtCoinUnlockPrice)
+            .Field("btnAdsUnlock", &PopupSkins::btnAdsUnlock)
+            .Field("txtAdsUnlockPrice", &PopupSkins::txtAdsUnlockPrice);
+    });
+    registry.Register<TurntableCamera>("TurntableCamera", [](auto& f) { f.Field("cam", &TurntableCamera::cam); });
+    registry.Register<PopupUnlockItem>("PopupUnlockItem", [](auto& f) {
+        DescribePopup(f);
+        f.Field("par_unlockEffect", &PopupUnlockItem::par_unlockEffect)
+            .Field("anim_unlock", &PopupUnlockItem::anim_unlock)
+            .Field("btn_claim", &PopupUnlockItem::btn_claim)
+            .Field("btn_watchVideo", &PopupUnlockItem::btn_watchVideo)
+            .Field("btn_loseIt", &PopupUnlockItem::btn_loseIt)
+            .Field("tmp_loseSkin", &PopupUnlockItem::tmp_loseSkin)
+            .Field("tr_pivotPlayer", &PopupUnlockItem::tr_pivotPlayer)
+            .Field("tr_pivotPet", &PopupUnlockItem::tr_pivotPet);
+    });
+}
+
 void RegisterRunServices(eng::ComponentRegistry& registry) {
     registry.Register<AudioManager>("AudioManager",
                                     [](auto& f) { f.Field("audioMixerGroup", &AudioManager::audioMixerGroup); });
@@ -202,6 +248,7 @@ void RegisterScreenComponents(eng::ComponentRegistry& registry) {
     RegisterUtilityPopups(registry);
     RegisterEndPopups(registry);
     RegisterHudComponents(registry);
+    RegisterSkinScreens(registry);
 }
 
 }  // namespace game

@@ -164,7 +164,10 @@ TEST_F(EndPopupsTest, ContinuingAfterAHundredOffersTheSkinAndNeverGetsStuck) {
     ASSERT_TRUE(win.canShowUnlock);
     win.OnContinue();
     EXPECT_FALSE(win.canShowUnlock);
-    // Without an unlock screen to show, the player still moves on to the next level.
+    // The earned skin is offered; closing the offer, whatever the answer, moves on to the next level.
+    Step(2);
+    ASSERT_TRUE(popups->IsPopupActive(PopupID::PopupUnlockItem));
+    popups->CloseCurrentPopup();
     EXPECT_TRUE(StepUntilScene("GameScene")) << "still in " << SceneNow();
     EXPECT_FALSE(popups->IsPopupActive(PopupID::PopupGameWin));
 }
