@@ -21,6 +21,7 @@
 #include "game/level/PrankToolBundle.h"
 #include "game/play/GameEventsSystem.h"
 #include "game/play/GameManager.h"
+#include "game/play/GameScene.h"
 #include "game/player/GhostEffectUpdater.h"
 #include "game/player/PlayerIndicator.h"
 #include "game/player/PlayerInventoryBehaviour.h"
@@ -335,6 +336,8 @@ void PlayerController::ActivateInvisible() {
 }
 
 eng::Routine PlayerController::EndInvisible(eng::Ref<PlayerController> player) {
+    // The booster button shows the same countdown.
+    if (GameScene* scene = GameScene::Instance()) scene->StartCooldown(kInvisibleSeconds);
     co_yield eng::WaitForSeconds(kInvisibleSeconds);
     if (PlayerController* p = player.Get()) p->TransitInvisible(false, kInvisibleFade);
 }
