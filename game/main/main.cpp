@@ -20,6 +20,7 @@
 #include "engine/platform/PersistentFolder.h"
 #include "game/core/GameComponents.h"
 #include "game/data/SaveHealth.h"
+#include "game/debug/AutopilotRun.h"
 #include "game/debug/NavDemo.h"
 #include "game/debug/ObjectsDemo.h"
 #include "game/operaking/OperaKingAutopilot.h"
@@ -31,6 +32,7 @@
 #include "game/ui/PopupPreview.h"
 #include "game/ui/SplashScene.h"
 #include "game/data/UserData.h"
+#include "game/play/GameScene.h"
 #include "game/play/LevelDirectStart.h"
 
 namespace {
@@ -98,19 +100,16 @@ void SpawnServices() {
 // Builds what the run starts from: a named demo scene, the arena, a level, or the game from its splash.
 bool StartContent(eng::App& app, const std::string& demo, const std::string& mode, int level) {
     if (demo.empty()) SpawnServices();
-    if (mode == "arena" || (demo.empty() && level > 0)) {
+    if (mode == "arena") {
         // Straight to play: the run's managers and the player's data first, as the splash would.
         game::SplashScene::SpawnRunManagers();
         if (game::UserData* data = game::UserData::Instance()) data->Init();
-    }
-    if (mode == "arena") {
         eng::SceneManager::LoadScene("OperaKingGameScene");
         return true;
     }
-    // The level alone, seen whole from its full-map view, until the game scene's camera rig
-    // follows the player there too.
+    // The game scene at that level, its managers and the player's data brought up on the way.
     if (demo.empty() && level > 0) {
-        game::LevelDirectStart::Build(level);
+        game::GameScene::LoadAtLevel(level);
         return true;
     }
     if (demo.empty()) {
@@ -166,7 +165,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"backup", "restore"}));
     cli.add_option("--mode", mode, "Start a game mode directly (arena: the survival arena)")
         ->check(CLI::IsMember({"arena"}));
-    cli.add_flag("--autopilot", autopilot, "Let the built-in autopilot play (the arena with --mode arena)");
+    cli.add_flag("--autopilot", autopilot, "Let the built-in autopilot play the level (or the arena with --mode arena)");
     cli.set_version_flag("--version", std::string("prankster ") + PRANKSTER_VERSION);
     if (const std::optional<int> status = eng::ParseCommandLine(cli, argc, argv)) return *status;
 
@@ -218,6 +217,8 @@ int main(int argc, char** argv) {
         if (!headless && !windowed) return 1;
         if (!StartContent(app, demo, mode, level)) return 1;
         if (autopilot && mode == "arena") game::OperaKingAutopilot::Attach();
+        // The level's run stops when its game is over; the outcome is read from the level below.
+        if (autopilot && level > 0) game::AutopilotRun::Attach([&app](bool /*won*/) { app.Quit(); });
         if (popupToOpen) game::PopupPreview::OpenOverMenu(*popupToOpen);
         if (windowed) {
             // A screenshot run is a fixed-step run, so the same frame count gives the same picture.
@@ -235,6 +236,8 @@ int main(int argc, char** argv) {
                    eng::SceneManager::GetActiveScene().name());
     // An arena autopilot run reports its round like a level: lost or unfinished is a failure.
     if (autopilot && mode == "arena" && game::OperaKingAutopilot::Outcome() != 1) status = 1;
+    // So does a level the autopilot played: only a won level is a success.
+    if (autopilot && level > 0 && std::string_view(game::LevelDirectStart::Outcome()) != "won") status = 1;
     // With no player to see the message, a save that never reached its file shows in the status.
     if (headless && game::SaveHealth::AnySaveFailed()) {
         eng::Log::Error("Some of the player's progress could not be saved; see the errors above");

@@ -239,8 +239,11 @@ void CameraManager::OnGameOver(bool win) {
     if (eng::Transform* player = GetPlayerTransform()) ZoomInATarget(player);
 }
 
+// The level is built: its first frame shows the player, rather than the rig easing over from
+// wherever the scene put it (inside the floor, for the game scene).
 void CameraManager::OnMapLoaded(LevelPrefab* /*level*/) {
     if (eng::Camera* cam = gameplayCamera.Get()) cam->backgroundColor = mapBackground;
+    SnapPivots();
 }
 
 // A character that is gone (or never given) leaves the camera where it is rather than following

@@ -45,10 +45,10 @@ public:
 
     // Once per level build, in play: the portrait clamp box (x and z only), the full-map pivot
     // position, how to read the player's transform and the enemy's target position on demand, and
-    // the background colour the camera takes when the map is announced as loaded. Switches the
-    // gameplay and overlay cameras on, starts following the player at the far offset of the current
-    // orientation and listens to the hub for the rest of the scene (a second call does not listen
-    // twice). The pivots get their first goals at once.
+    // the background colour the camera takes when the map is announced as loaded (the pivots then
+    // jump onto their goals). Switches the gameplay and overlay cameras on, starts following the
+    // player at the far offset of the current orientation and listens to the hub for the rest of
+    // the scene (a second call does not listen twice). The pivots get their first goals at once.
     void SetupManager(const glm::vec3& bottomLeft, const glm::vec3& topRight, const glm::vec3& fullMap,
                       PlayerTransformGetter getPTransform, EnemyTargetGetter getEnemyTargetPos,
                       const glm::vec4& mapBackground = kDefaultMapBackground);

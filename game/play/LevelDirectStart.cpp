@@ -44,12 +44,17 @@ LevelCreator& LevelDirectStart::Build(int level) {
     return creator;
 }
 
+const char* LevelDirectStart::Outcome() {
+    const GameManager* manager = GameManager::Instance();
+    if (!manager || manager->state() != GameManager::GameState::Over) return "timeout";
+    return manager->IsGameEnd ? "lost" : "won";  // a caught player ends it lost
+}
+
 std::string LevelDirectStart::ResultLine(int level) {
     const GameManager* manager = GameManager::Instance();
-    const char* outcome = "timeout";
+    const char* outcome = Outcome();
     int done = 0, counted = 0;
     if (manager) {
-        if (manager->state() == GameManager::GameState::Over) outcome = manager->IsGameEnd ? "lost" : "won";  // a caught player ends it lost
         done = manager->prankDone();
         counted = static_cast<int>(manager->PrankObjects.size());
     }
