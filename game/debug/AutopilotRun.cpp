@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/debug/Autopilot.h"
+#include "game/enemies/EnemyController.h"
 #include "game/play/GameManager.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 
@@ -36,8 +38,14 @@ void AutopilotRun::LogChange() {
     if (d.intent == lastIntent && glm::distance(d.goal, lastGoal) < 0.5f) return;
     lastIntent = d.intent;
     lastGoal = d.goal;
-    eng::Log::Info("Autopilot: {} towards ({:.1f}, {:.1f}) at {:.1f} s", AutopilotPlanner::Name(d.intent), d.goal.x,
-                   d.goal.z, eng::Time::time());
+    const GameManager* manager = GameManager::Instance();
+    const PlayerController* player = manager ? manager->pController.Get() : nullptr;
+    const EnemyController* enemy = manager ? manager->eController.Get() : nullptr;
+    const glm::vec3 at = player ? player->transform().position() : glm::vec3(0.f);
+    const glm::vec3 him = enemy ? enemy->transform().position() : glm::vec3(0.f);
+    eng::Log::Info("Autopilot: {} towards ({:.1f}, {:.1f}) from ({:.1f}, {:.1f}), the enemy at ({:.1f}, {:.1f}), "
+                   "at {:.1f} s",
+                   AutopilotPlanner::Name(d.intent), d.goal.x, d.goal.z, at.x, at.z, him.x, him.z, eng::Time::time());
 }
 
 void AutopilotRun::Finish(bool won) {
