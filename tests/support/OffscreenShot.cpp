@@ -24,7 +24,10 @@ OffscreenRun RunOffscreen(const std::string& executable, const std::string& sour
                           const std::filesystem::path& dir, const std::string& environment) {
     const auto shot = dir / "shot.png";
     std::filesystem::remove(shot);
-    const std::string command = environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" +
+    // The software GL driver's worker threads can crash the leak checker's stop-the-world tracer at
+    // exit (a status 1 with no leak reported), so drawing runs leave leak checking to the windowless
+    // runs, which exercise the same game code.
+    const std::string command = environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 LSAN_OPTIONS=suppressions=" +
                                 sourceDir + "/tests/lsan.supp:print_suppressions=0 '" + executable + "' " + arguments +
                                 " --data-dir '" + dir.string() + "' --screenshot '" + shot.string() + "' > '" +
                                 (dir / "log.txt").string() + "' 2>&1";
