@@ -269,7 +269,9 @@ class House:
         if do not in kinds:
             fail(f"{self.path}: {where}/do", f"'{do}' is not one of {', '.join(kinds)}")
         record = {"itemID": ITEM_IDS[item], "TaskType": TASK_TYPES[kinds[do]], "TargetObjective": item, "speed": self.choice(SPEEDS, task.get("speed", "Walk"), f"{where}/speed"),
-                  "loop": 1}  # once, not looping
+                  # His day repeats: a schedule of one-shot tasks would leave him standing idle
+                  # after one round, with traps set later never sprung.
+                  "loop": 1 if task.get("once") else 0}
         if "seconds" in task:
             record["duration"] = task["seconds"]
         if "anim" in task:

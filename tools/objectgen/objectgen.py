@@ -29,6 +29,7 @@ STALE = []
 LAYER_TOOL, LAYER_OBJECTIVE = 9, 10
 SEEN, TOUCH = 0, 1
 CLIP_FIX, CLIP_SETUP, CLIP_USE, CLIP_DINHTRAP = 1, 10, 13, 18
+USE_SECONDS = 3.0
 STATES = ["None", "Wait", "Ready", "DinhTrap", "Setup", "Use"]
 
 
@@ -375,6 +376,8 @@ def records(sound):
         {"clipName": CLIP_SETUP, "audios": [{"time": 0.1, "clip": "glue_squelch" if sound == "glue_squelch" else "tool_pick"}]},
         {"clipName": CLIP_DINHTRAP, "audios": [{"time": 0.1, "clip": sound}, {"time": 0.5, "clip": "surprise_yelp"}]},
         {"clipName": CLIP_FIX, "audios": [{"time": 0.2, "clip": "hammer_fix"}]},
+        # His ordinary use of the object: the time he stands at it is the player's window elsewhere.
+        {"clipName": CLIP_USE, "IsCustomDuration": True, "CustomDuration": USE_SECONDS},
     ]
 
 
