@@ -158,6 +158,17 @@ AutopilotPlanner::Decision AutopilotPlanner::Flee(const AutopilotView& view) con
     return best;
 }
 
+bool AutopilotPlanner::StayHidden(const AutopilotView& view) const {
+    for (const Watcher& w : view.watchers) {
+        const glm::vec3 toPlayer = Flat(view.player - w.position);
+        const float distance = glm::length(toPlayer);
+        if (distance < hiddenStayDistance) return true;
+        const bool approaching = glm::dot(w.velocity, toPlayer) > 0.f;
+        if (approaching && distance < w.range + rangeMargin + 2.f) return true;
+    }
+    return false;
+}
+
 std::optional<AutopilotPlanner::Decision> AutopilotPlanner::NextErrand(const AutopilotView& view) const {
     std::optional<glm::vec3> goal;
     Intent intent = Intent::Idle;
@@ -196,13 +207,16 @@ AutopilotPlanner::Decision AutopilotPlanner::WalkTowards(const AutopilotView& vi
 
 AutopilotPlanner::Decision AutopilotPlanner::Decide(const AutopilotView& view) const {
     if (view.playerBusy) return {Intent::Idle, glm::vec2(0.f), view.player};
-    if (std::optional<Decision> flee = Threatened(view)) return *flee;
-    // A hiding player stays in while anyone is near enough to come round the corner.
-    if (view.playerHidden)
-        for (const Watcher& w : view.watchers)
-            if (FlatDistance(w.position, view.player) < w.range + rangeMargin + 2.f)
-                return {Intent::Hide, glm::vec2(0.f), view.player};
-    if (std::optional<Decision> errand = NextErrand(view)) return *errand;
+    // Nobody sees into a hiding place: running out of one only shows him.
+    if (!view.playerHidden)
+        if (std::optional<Decision> flee = Threatened(view)) return *flee;
+    // A hiding player stays in while anyone is close enough to come round the corner or is coming
+    // his way, and while the way out is watched; a watcher busy across the room is his chance.
+    if (view.playerHidden && StayHidden(view)) return {Intent::Hide, glm::vec2(0.f), view.player};
+    if (std::optional<Decision> errand = NextErrand(view)) {
+        if (view.playerHidden && errand->intent == Intent::WaitForGap) return {Intent::Hide, glm::vec2(0.f), view.player};
+        return *errand;
+    }
     const bool anyWaiting = std::any_of(view.targets.begin(), view.targets.end(),
                                         [](const AutopilotView::Target& t) { return t.waiting; });
     if (anyWaiting) return {Intent::Idle, glm::vec2(0.f), view.player};

@@ -34,6 +34,8 @@ public:
     float angleMarginDegrees = 15.f;
     // Inside this distance of a watcher the planner flees whatever the cone says.
     float closeDistance = 2.5f;
+    // A hidden player stays in while a watcher is this close, whatever he does.
+    float hiddenStayDistance = 4.5f;
     // How far along the route the planner checks before it commits to a step.
     float lookAhead = 2.5f;
     // A corner closer than this counts as reached.
@@ -53,6 +55,7 @@ public:
 
 private:
     [[nodiscard]] std::optional<Decision> Threatened(const AutopilotView& view) const;
+    [[nodiscard]] bool StayHidden(const AutopilotView& view) const;
     [[nodiscard]] std::optional<Decision> NextErrand(const AutopilotView& view) const;
     [[nodiscard]] Decision WalkTowards(const AutopilotView& view, Intent intent, const glm::vec3& goal) const;
     [[nodiscard]] Decision Flee(const AutopilotView& view) const;

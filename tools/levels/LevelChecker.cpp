@@ -11,6 +11,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "game/core/EnumUtil.h"
 #include "game/data/ItemIDNames.h"
 #include "game/enemies/EnemyController.h"
@@ -125,6 +126,7 @@ void LevelChecker::CheckLevel(LevelPrefab& house, size_t index, std::vector<Leve
     CheckIds(house, index, problems);
     CheckTools(house, index, problems);
     if (house.NavData()) CheckReach(house, index, problems);
+    if (house.NavData()) CheckRoutineStops(house, index, problems);
 }
 
 void LevelChecker::CheckIds(LevelPrefab& house, size_t index, std::vector<LevelProblem>&) {
@@ -200,6 +202,30 @@ void LevelChecker::CheckReach(LevelPrefab& house, size_t index, std::vector<Leve
                 Report(info.fromLevel, "LevelPrefab/allItems",
                        fmt::format("{} (anchor at {}) cannot be reached from the {}'s start", NameOf(item->itemID),
                                    Where(item->GetPos()), who));
+}
+
+// He halts within his stopping distance of where his walk ends, and has arrived only within that
+// distance of the anchor itself: a walk ending short of the anchor (an anchor in a wall or a piece
+// of furniture) can leave him standing there for good.
+void LevelChecker::CheckRoutineStops(LevelPrefab& house, size_t index, std::vector<LevelProblem>&) {
+    const LevelInfo& info = house.levelInfos[index];
+    const game::EnemyController* enemy = house.enemyController.Get();
+    const eng::NavMeshAgent* agent = enemy ? enemy->GetComponent<eng::NavMeshAgent>() : nullptr;
+    if (!agent) return;
+    for (ItemID id : info.routineItems) {
+        const Item* item = house.GetItem(id);
+        if (!item) continue;
+        eng::NavMeshPath path;
+        const glm::vec3 from = enemy->transform().position(), to = item->GetPos();
+        if (!eng::NavMesh::CalculatePath(from, to, eng::NavMesh::AllAreas, path) || path.corners.empty()) continue;
+        const float shortBy = Flat(path.corners.back() - to);
+        if (shortBy > kAnchorOnMeshTolerance)
+            Report(info.fromLevel, InfoField(index, "routineItems"),
+                   fmt::format("the enemy's walk to {} ends {:.2f} m short of its anchor at {}: he halts within {:.2f} m "
+                               "of the walk's end and would never count as arrived; turn or move it so that its anchor "
+                               "stands on the walkable floor",
+                               NameOf(id), shortBy, Where(to), agent->stoppingDistance));
+    }
 }
 
 void LevelChecker::CheckStarts(LevelPrefab& house, std::vector<LevelProblem>&) {

@@ -25,7 +25,8 @@ struct LevelProblem {
 // world): ids that name no item, targets needing a tool no bundle offers, level objects the nav
 // mesh does not join to the player's and the enemy's start, starts off the mesh (a character
 // boxed in by colliders), camera boxes that are inside out or outside the house, and a catalogue
-// out of order or empty. Each house is copied into the scene to be checked (its items only know
+// out of order or empty, and routine items whose anchor the enemy's walk ends too far from to
+// count as arrived (he would stand there for good). Each house is copied into the scene to be checked (its items only know
 // their ids once awake) and destroyed again.
 class LevelChecker {
 public:
@@ -33,6 +34,8 @@ public:
     static constexpr float kReachTolerance = 0.75f;
     // How far a character's start may be from the walkable mesh: it stands on it, or it is boxed in.
     static constexpr float kStartTolerance = 0.1f;
+    // How far the enemy's walk to a routine item may end from its anchor (rounding only).
+    static constexpr float kAnchorOnMeshTolerance = 0.02f;
     static constexpr const char* kCatalogueFile = "Resources/Managers/LevelManager.json";
 
     // False when the catalogue itself cannot be read (bad input); the problems found otherwise.
@@ -43,6 +46,7 @@ private:
     void CheckLevel(game::LevelPrefab& house, size_t index, std::vector<LevelProblem>& problems);
     void CheckIds(game::LevelPrefab& house, size_t index, std::vector<LevelProblem>& problems);
     void CheckTools(game::LevelPrefab& house, size_t index, std::vector<LevelProblem>& problems);
+    void CheckRoutineStops(game::LevelPrefab& house, size_t index, std::vector<LevelProblem>& problems);
     void CheckReach(game::LevelPrefab& house, size_t index, std::vector<LevelProblem>& problems);
     void CheckStarts(game::LevelPrefab& house, std::vector<LevelProblem>& problems);
     void CheckBounds(game::LevelPrefab& house, std::vector<LevelProblem>& problems);

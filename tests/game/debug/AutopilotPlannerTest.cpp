@@ -139,6 +139,36 @@ TEST(AutopilotPlannerTest, AHiddenPlayerStaysInWhileAWatcherIsNearAndComesOutWhe
     EXPECT_EQ(planner.Decide(view).intent, Intent::FetchTools);
 }
 
+// Out of the wardrobe when the way is clear: a watcher standing busy across the room is a chance,
+// one coming this way or one close by is not, and neither is a watched way out.
+TEST(AutopilotPlannerTest, AHiddenPlayerComesOutOnlyWhenNobodyNearIsComingAndTheWayIsClear) {
+    const AutopilotPlanner planner = OpenFloor();
+    const struct {
+        const char* name;
+        glm::vec3 at, forward, velocity;
+        Intent expected;
+    } cases[] = {
+        {"busy across the room, his back turned", {-6, 0, 1}, {0, 0, 1}, {0, 0, 0}, Intent::FetchTools},
+        {"across the room and walking this way", {-6, 0, 1}, {0, 0, -1}, {0, 0, -1.5f}, Intent::Hide},
+        {"close by, standing still", {-3, 0, -5}, {0, 0, 1}, {0, 0, 0}, Intent::Hide},
+        {"farther off, looking along the way out", {-1, 0, -8}, {-0.8f, 0, 0.6f}, {0, 0, 0}, Intent::Hide},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutopilotView view = Errand();
+        view.player = view.covers[0];
+        view.playerHidden = true;
+        Watcher w = Looking(c.at, glm::normalize(c.forward), 4.f, 30.f);
+        w.velocity = c.velocity;
+        view.watchers.push_back(w);
+        const AutopilotPlanner::Decision d = planner.Decide(view);
+        EXPECT_EQ(d.intent, c.expected) << AutopilotPlanner::Name(d.intent);
+        if (c.expected == Intent::Hide) {
+            EXPECT_EQ(d.joystick, glm::vec2(0.f)) << "stays put in the wardrobe";
+        }
+    }
+}
+
 // A toy level on open ground: the player walks at the joystick's speed, a watcher paces to and fro
 // across the middle, and the planner must set both traps without ever standing in his real cone.
 TEST(AutopilotPlannerTest, SetsEveryTrapPastAPacingWatcherWithoutBeingSeen) {

@@ -98,6 +98,8 @@ TEST_F(PranksterLevelsTool, EachBrokenHouseIsReportedWithFileFieldAndReason) {
          file + "LevelPrefab/levelInfos/0/prankObjectives: the targets need TuiXiHoi x1; the tool bundles offer 0"},
         {"a target outside the walls", [](json& h) { Child(h, "GheSofa")["position"] = {20, 0, 20}; },
          "GheSofa (anchor at (20.00, 19.09)) cannot be reached from the player's start"},
+        {"a routine item with its anchor in a wall", [](json& h) { Child(h, "BanAn")["position"] = {-1.6, 0, -2.2}; },
+         file + "LevelPrefab/levelInfos/0/routineItems: the enemy's walk to BanAn ends"},
         {"a player boxed in a wall", [](json& h) { Child(h, "player")["position"] = {0, 0, 3}; },
          "Resources/Levels/House_Flat.json: LevelPrefab/playerController: the start (0.00, 3.00) is off the walkable floor"},
         {"an inside-out camera box",
