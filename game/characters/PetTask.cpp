@@ -2,17 +2,8 @@
 
 #include "game/characters/BaseBotAnimation.h"
 #include "game/characters/PetTaskCoroutine.h"
-#include "game/characters/SteppedRoutine.h"
 
 namespace game {
-namespace {
-
-// Steps the body through the machine so its checks run after each of the body's steps; holding
-// the body keeps it alive for as long as its routine may still run.
-eng::Routine RunBody(std::shared_ptr<PetTaskCoroutine> body) { co_yield StepThrough(body->UpdateTask()); }
-
-}  // namespace
-
 PetTask::PetTask(AnimationClipName clip, PetTaskType type, TaskLoop taskLoop, TaskPriority taskPriority,
                  Speed moveSpeed, std::vector<glm::vec3> points)
     : TaskType(type), animationName(clip), speed(moveSpeed), paths(std::move(points)) {
@@ -32,11 +23,8 @@ void PetTask::Describe(eng::FieldBuilder<PetTask, PetTask>& f) {
         .Field("coolDown", &PetTask::coolDown);
 }
 
-PetTaskCoroutine& PetTask::Body() { return *SharedBody(); }
-
-const std::shared_ptr<PetTaskCoroutine>& PetTask::SharedBody() {
-    if (!body.ptr) body.ptr = PetTaskCoroutine::Create(TaskType, *this);
-    return body.ptr;
+PetTaskCoroutine& PetTask::Body() {
+    return *body.GetOrMake([this] { return PetTaskCoroutine::Create(TaskType, *this); });
 }
 
 void PetTask::StartTask() {
@@ -45,13 +33,17 @@ void PetTask::StartTask() {
     Body().StartTask();
 }
 
-eng::Routine PetTask::UpdateTask() { return RunBody(SharedBody()); }
+// Every pet type has a body, so the record runs one made now if it has none yet.
+eng::Routine PetTask::UpdateTask() {
+    static_cast<void>(Body());
+    return body.Run();
+}
 
 void PetTask::DoneTask() { Body().DoneTask(); }
 
 void PetTask::StopTask() { Body().StopTask(); }
 
-void PetTask::DestroyTask() { body.ptr.reset(); }
+void PetTask::DestroyTask() { body.Reset(); }
 
 bool PetTask::CanDetectOtherCharacter() const {
     const BaseBotAnimation* character = bot.Get();

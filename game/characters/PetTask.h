@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/characters/AnimationClipName.h"
 #include "game/characters/Task.h"
+#include "game/characters/TaskBodySlot.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ public:
     [[nodiscard]] bool CanDetectOtherCharacter() const override;
     // The body, made now if the record has none yet.
     [[nodiscard]] PetTaskCoroutine& Body();
-    [[nodiscard]] bool HasBody() const { return static_cast<bool>(body.ptr); }
+    [[nodiscard]] bool HasBody() const { return static_cast<bool>(body); }
 
     PetTaskType TaskType = PetTaskType::PetGoto;
     AnimationClipName animationName = AnimationClipName::Angry;
@@ -60,16 +61,7 @@ public:
     static void Describe(eng::FieldBuilder<PetTask, PetTask>& f);
 
 private:
-    const std::shared_ptr<PetTaskCoroutine>& SharedBody();
-
-    // A body serves exactly one record: copying a record leaves the copy without one.
-    struct BodySlot {
-        BodySlot() = default;
-        BodySlot(const BodySlot&) {}
-        BodySlot& operator=(const BodySlot&) { return *this; }
-        std::shared_ptr<PetTaskCoroutine> ptr;
-    };
-    BodySlot body;
+    TaskBodySlot<PetTaskCoroutine> body;
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "engine/physics/Collider.h"
 #include "game/enemies/AIConeDetection.h"
 #include "game/enemies/EnemyController.h"
-#include "game/play/GameEventsSystem.h"
 #include "game/play/GameManager.h"
 #include "game/player/PetSkinPrefab.h"
 #include "game/player/PlayerController.h"
@@ -24,7 +23,7 @@ void EnemyCamera::Init(const std::vector<PetTaskType>& tasks, bool _IsPreview) {
     SetConeVisualActive(false);
     BaseStateMachine::TaskList records;
     if (!BuildTasks(tasks, records)) return;
-    Subscribe();
+    stops.Listen(*this);
     if (BaseStateMachine* machine = stateMachine.Get()) machine->Init(records);
     lastDetectTime.reset();
     IsInit = true;
@@ -155,23 +154,5 @@ void EnemyCamera::OnDisable() {
     IsInit = false;
     SetConeVisualActive(false);
 }
-
-void EnemyCamera::OnDestroy() { Unsubscribe(); }
-
-// A camera set up again for another level still listens once.
-void EnemyCamera::Subscribe() {
-    Unsubscribe();
-    GameEventsSystem::OnPlayerHasBeenCaught.AddListener(this, &EnemyCamera::OnPlayerHasBeenCaught);
-    GameEventsSystem::OnGameOver.AddListener(this, &EnemyCamera::OnGameOver);
-}
-
-void EnemyCamera::Unsubscribe() {
-    GameEventsSystem::OnPlayerHasBeenCaught.RemoveListener(this, &EnemyCamera::OnPlayerHasBeenCaught);
-    GameEventsSystem::OnGameOver.RemoveListener(this, &EnemyCamera::OnGameOver);
-}
-
-void EnemyCamera::OnPlayerHasBeenCaught(EnemyController* /*enemy*/, PlayerController* /*player*/) { Stop(); }
-
-void EnemyCamera::OnGameOver(bool /*win*/) { Stop(); }
 
 }  // namespace game

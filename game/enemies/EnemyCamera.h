@@ -7,10 +7,10 @@
 #include "engine/core/Transform.h"
 #include "game/characters/BaseBotAnimation.h"
 #include "game/characters/PetTask.h"
+#include "game/enemies/StopOnLevelEnd.h"
 
 namespace game {
 
-class EnemyController;
 class PetSkinPrefab;
 class PlayerController;
 
@@ -45,7 +45,6 @@ public:
     void Update() override;
     void OnTriggerEnter(eng::Collider& other) override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     // Set once Init has switched the camera on for this level; cleared when it is disabled.
     bool IsInit = false;
@@ -65,11 +64,8 @@ private:
     [[nodiscard]] std::shared_ptr<PetTask> RecordOf(PetTaskType type) const;
     void LeaveOff(std::string_view why);
     void Alarm(PlayerController& player);
-    void Subscribe();
-    void Unsubscribe();
-    void OnPlayerHasBeenCaught(EnemyController* enemy, PlayerController* player);
-    void OnGameOver(bool win);
 
+    StopOnLevelEnd stops;
     std::optional<float> lastDetectTime;
     float detectCoolDown = kDetectCoolDown;
 };

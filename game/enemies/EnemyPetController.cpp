@@ -8,7 +8,6 @@
 #include "engine/nav/NavMesh.h"
 #include "game/enemies/DogCanPlayerTaskCoroutine.h"
 #include "game/enemies/EnemyController.h"
-#include "game/play/GameEventsSystem.h"
 #include "game/play/GameManager.h"
 #include "game/player/PetSkinPrefab.h"
 #include "game/player/PlayerController.h"
@@ -39,7 +38,7 @@ void EnemyPetController::Init(const std::vector<AnimationClipName>& clipNames,
     BaseStateMachine::TaskList schedule;
     if (!BuildSchedule(clipNames, schedule) || !PathsUsable(schedule)) return;
     if (BaseStateMachine* machine = stateMachine.Get()) machine->Init(schedule);
-    Subscribe();
+    stops.Listen(*this);
     detectCount = 0;
     lastDetectTime.reset();
     IsInit = true;
@@ -176,23 +175,5 @@ void EnemyPetController::OnDisable() {
     IsInit = false;
     SetConeVisualActive(false);
 }
-
-void EnemyPetController::OnDestroy() { Unsubscribe(); }
-
-// A dog set up again for another level still listens once.
-void EnemyPetController::Subscribe() {
-    Unsubscribe();
-    GameEventsSystem::OnPlayerHasBeenCaught.AddListener(this, &EnemyPetController::OnPlayerHasBeenCaught);
-    GameEventsSystem::OnGameOver.AddListener(this, &EnemyPetController::OnGameOver);
-}
-
-void EnemyPetController::Unsubscribe() {
-    GameEventsSystem::OnPlayerHasBeenCaught.RemoveListener(this, &EnemyPetController::OnPlayerHasBeenCaught);
-    GameEventsSystem::OnGameOver.RemoveListener(this, &EnemyPetController::OnGameOver);
-}
-
-void EnemyPetController::OnPlayerHasBeenCaught(EnemyController* /*enemy*/, PlayerController* /*player*/) { Stop(); }
-
-void EnemyPetController::OnGameOver(bool /*win*/) { Stop(); }
 
 }  // namespace game

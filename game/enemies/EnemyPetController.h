@@ -8,12 +8,11 @@
 #include "engine/core/Transform.h"
 #include "game/characters/BaseBotAnimation.h"
 #include "game/characters/PetTask.h"
+#include "game/enemies/StopOnLevelEnd.h"
 
 namespace game {
 
-class EnemyController;
 class PetSkinPrefab;
-class PlayerController;
 
 // The guard dog: an AI character on the enemy's side that walks, runs, sleeps and idles through
 // the level's schedule of its own task records, and watches for the player with its cone. On
@@ -60,7 +59,6 @@ public:
 
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     [[nodiscard]] PetSkinPrefab* Model() const;
@@ -73,13 +71,10 @@ private:
     void BarkAndHold();
     void AddTrigger(const std::shared_ptr<PetTask>& task);
     void AddNormal(const std::shared_ptr<PetTask>& task);
-    void Subscribe();
-    void Unsubscribe();
-    void OnPlayerHasBeenCaught(EnemyController* enemy, PlayerController* player);
-    void OnGameOver(bool win);
 
     bool IsInit = false;
     int detectCount = 0;
+    StopOnLevelEnd stops;
     std::optional<float> lastDetectTime;
     float detectCoolDown = kDetectCoolDown;
     std::shared_ptr<PetTask> suaTask;

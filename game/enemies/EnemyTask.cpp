@@ -4,7 +4,6 @@
 
 #include "game/core/EnumUtil.h"
 #include "game/data/ItemIDNames.h"
-#include "game/characters/SteppedRoutine.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyTaskCoroutine.h"
 #include "game/level/PrankObjective.h"
@@ -14,10 +13,6 @@
 
 namespace game {
 namespace {
-
-// Steps the body through the machine so its checks run after each of the body's steps; holding
-// the body keeps it alive for as long as its routine may still run.
-eng::Routine RunBody(std::shared_ptr<EnemyTaskCoroutine> body) { co_yield StepThrough(body->UpdateTask()); }
 
 // The types whose start means the enemy has moved on from whatever angered him.
 bool CalmsTheEnemy(EnemyTaskType type) {
@@ -52,7 +47,7 @@ void EnemyTask::StartTask() {
 
 eng::Routine EnemyTask::UpdateTask() {
     if (!Body()) return Task::UpdateTask();
-    return RunBody(body.ptr);
+    return body.Run();
 }
 
 void EnemyTask::DoneTask() {
@@ -65,7 +60,7 @@ void EnemyTask::StopTask() {
     AddAnger();
 }
 
-void EnemyTask::DestroyTask() { body.ptr.reset(); }
+void EnemyTask::DestroyTask() { body.Reset(); }
 
 void EnemyTask::AddAnger() const {
     if (angryScore <= 0) return;
@@ -89,8 +84,7 @@ bool EnemyTask::CanShowCone() const {
 }
 
 EnemyTaskCoroutine* EnemyTask::Body() {
-    if (!body.ptr) body.ptr = EnemyTaskCoroutine::Create(TaskType);
-    return body.ptr.get();
+    return body.GetOrMake([this] { return EnemyTaskCoroutine::Create(TaskType); }).get();
 }
 
 std::string EnemyTask::Name() const {

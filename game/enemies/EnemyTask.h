@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "game/characters/AnimationClipName.h"
 #include "game/characters/Task.h"
+#include "game/characters/TaskBodySlot.h"
 #include "game/core/EnumUtil.h"
 #include "game/data/ItemID.h"
 
@@ -81,14 +82,7 @@ public:
 private:
     void AddAnger() const;
 
-    // A body serves exactly one record: copying a record leaves the copy without one.
-    struct BodySlot {
-        BodySlot() = default;
-        BodySlot(const BodySlot&) {}
-        BodySlot& operator=(const BodySlot&) { return *this; }
-        std::shared_ptr<EnemyTaskCoroutine> ptr;
-    };
-    BodySlot body;
+    TaskBodySlot<EnemyTaskCoroutine> body;
 };
 
 }  // namespace game

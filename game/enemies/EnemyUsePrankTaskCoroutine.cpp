@@ -7,6 +7,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/play/GameManager.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/UI_TrapSetupProgressBar.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,9 @@ void EnemyUsePrankTaskCoroutine::StartTask(EnemyTask& _task) {
     const GameManager* gm = GameManager::Instance();
     if (e && !e->IsPreview && gm)
         if (PlayerController* player = gm->pController.Get()) player->OnEnemyStartUse(e, target);
+    // A set-up still under way on this target is lost: its bar goes with it.
+    if (target->State() == PrankObjectiveState::Setup)
+        if (UI_TrapSetupProgressBar* bar = UI_TrapSetupProgressBar::Instance()) bar->Stop();
 }
 
 eng::Routine EnemyUsePrankTaskCoroutine::UpdateTask() {

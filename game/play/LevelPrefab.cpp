@@ -29,6 +29,7 @@
 #include "game/player/FootStepPathRenderer.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerPetController.h"
+#include "game/ui/hud/UI_PlayerState.h"
 
 namespace game {
 namespace {
@@ -246,12 +247,13 @@ void LevelPrefab::InitTutorial() {
     tutMessage = levelInfo->tutMessages;
 }
 
-// The speech bubble that says it is the HUD's; until it exists the message is logged.
+// The player's talk bubble says it; the log keeps it for windowless runs.
 bool LevelPrefab::ShowTutMessage() {
     if (tutMessage.empty()) return false;
     curTutMessage = tutMessage.front();
     tutMessage.erase(tutMessage.begin());
     eng::Log::Info("Tutorial: {}", curTutMessage);
+    if (UI_PlayerState* bubble = UI_PlayerState::Instance()) bubble->Talk(curTutMessage);
     if (tutMessage.empty()) TryEndTutorial();
     return true;
 }

@@ -263,6 +263,79 @@ def human_clips():
         hips_pos([(0, [0, 0, 0]), (0.5, [0, -0.3, 0]), (0.8, [0, -0.3, 0])])])
     c["HideEnd"] = clip("HideEnd", 0.8, [rot(b, [(0, v), (0.3, v), (0.8, zero)]) for b, v in duck.items()] + [
         hips_pos([(0, [0, -0.3, 0]), (0.3, [0, -0.3, 0]), (0.8, [0, 0, 0])])])
+    c.update(enemy_reaction_clips())
+    return c
+
+
+def enemy_reaction_clips():
+    """What the enemy does when a pet goes for him, laughs and naps; the players never play these."""
+    c = {}
+    # Swatting at a bird round his head, ducking away from it.
+    swat_l, swat_r = [(0, [0, 0, 0])], [(0, [0, 0, 0])]
+    for i in range(5):
+        t = 0.15 + i * 0.3
+        swat_l += [(t, [-170, 0, -30]), (t + 0.15, [-120, 0, 10])]
+        swat_r += [(t + 0.15, [-170, 0, 30]), (t + 0.3, [-120, 0, -10])]
+    swat_l.append((1.8, [0, 0, 0]))
+    swat_r[-1] = (1.8, [0, 0, 0])
+    c["BeatenByParrot"] = clip("BeatenByParrot", 1.8, [
+        rot("larm", swat_l), rot("rarm", swat_r),
+        rot("lfore", [(0, [0, 0, 0]), (0.15, [-60, 0, 0]), (1.6, [-60, 0, 0]), (1.8, [0, 0, 0])]),
+        rot("rfore", [(0, [0, 0, 0]), (0.15, [-60, 0, 0]), (1.6, [-60, 0, 0]), (1.8, [0, 0, 0])]),
+        rot("head", [(0, [0, 0, 0]), (0.3, [25, 20, 0]), (0.7, [25, -20, 0]), (1.1, [25, 20, 0]),
+                     (1.5, [25, -20, 0]), (1.8, [0, 0, 0])]),
+        rot("chest", [(0, [0, 0, 0]), (0.3, [20, 0, 0]), (1.5, [20, 0, 0]), (1.8, [0, 0, 0])]),
+        hips_pos([(0, [0, 0, 0]), (0.3, [0, -0.08, 0]), (1.5, [0, -0.08, 0]), (1.8, [0, 0, 0])]),
+    ])
+    # Hopping on one foot, clutching the bitten leg.
+    hop = [(0, [0, 0, 0])]
+    for i in range(4):
+        t = 0.2 + i * 0.35
+        hop += [(t, [0, 0.15, 0]), (t + 0.17, [0, 0, 0])]
+    hop.append((1.8, [0, 0, 0]))
+    c["BeatenByCat"] = clip("BeatenByCat", 1.8, [
+        hips_pos(hop),
+        rot("lleg", [(0, [0, 0, 0]), (0.2, [-70, 0, 0]), (1.6, [-70, 0, 0]), (1.8, [0, 0, 0])]),
+        rot("lknee", [(0, [0, 0, 0]), (0.2, [100, 0, 0]), (1.6, [100, 0, 0]), (1.8, [0, 0, 0])]),
+        rot("larm", [(0, [0, 0, 0]), (0.2, [-30, 0, 10]), (1.6, [-30, 0, 10]), (1.8, [0, 0, 0])]),
+        rot("rarm", [(0, [0, 0, 0]), (0.2, [-20, 0, 80]), (0.5, [-20, 0, 110]), (0.85, [-20, 0, 80]),
+                     (1.2, [-20, 0, 110]), (1.8, [0, 0, 0])]),
+        rot("chest", [(0, [0, 0, 0]), (0.2, [35, 0, 0]), (1.6, [35, 0, 0]), (1.8, [0, 0, 0])]),
+        rot("head", [(0, [0, 0, 0]), (0.2, [-20, 0, 0]), (1.6, [-20, 0, 0]), (1.8, [0, 0, 0])]),
+    ])
+    # Arms wrapped over the head while something pulls at him: he turns on the spot.
+    c["BeatenByMonkey"] = clip("BeatenByMonkey", 2.0, [
+        rot("larm", [(0, [0, 0, 0]), (0.2, [-160, 0, 40]), (1.8, [-160, 0, 40]), (2.0, [0, 0, 0])]),
+        rot("rarm", [(0, [0, 0, 0]), (0.2, [-160, 0, -40]), (1.8, [-160, 0, -40]), (2.0, [0, 0, 0])]),
+        rot("lfore", [(0, [0, 0, 0]), (0.2, [-110, 0, 0]), (1.8, [-110, 0, 0]), (2.0, [0, 0, 0])]),
+        rot("rfore", [(0, [0, 0, 0]), (0.2, [-110, 0, 0]), (1.8, [-110, 0, 0]), (2.0, [0, 0, 0])]),
+        rot("hips", [(0, [0, 0, 0]), (0.5, [0, 90, 0]), (1.0, [0, 180, 0]), (1.5, [0, 270, 0]), (2.0, [0, 360, 0])]),
+        rot("chest", [(0, [0, 0, 0]), (0.25, [25, 0, 10]), (0.75, [25, 0, -10]), (1.25, [25, 0, 10]),
+                      (1.75, [25, 0, -10]), (2.0, [0, 0, 0])]),
+        hips_pos([(0, [0, 0, 0]), (0.2, [0, -0.1, 0]), (1.8, [0, -0.1, 0]), (2.0, [0, 0, 0])]),
+    ])
+    # A belly laugh: head thrown back, shoulders shaking, one hand on the belly.
+    shake = [(0, [0, 0, 0])]
+    for i in range(1, 12):
+        shake.append((i * 0.1, [0, 0.02 if i % 2 else -0.02, 0]))
+    shake.append((1.4, [0, 0, 0]))
+    c["Happy"] = clip("Happy", 1.4, [
+        hips_pos(shake),
+        rot("head", [(0, [0, 0, 0]), (0.2, [-30, 0, 0]), (1.2, [-30, 0, 0]), (1.4, [0, 0, 0])]),
+        rot("chest", [(0, [0, 0, 0]), (0.2, [-12, 0, 0]), (0.5, [-8, 0, 0]), (0.8, [-12, 0, 0]), (1.2, [-8, 0, 0]),
+                      (1.4, [0, 0, 0])]),
+        rot("larm", [(0, [0, 0, 0]), (0.2, [-40, 0, 30]), (1.2, [-40, 0, 30]), (1.4, [0, 0, 0])]),
+        rot("lfore", [(0, [0, 0, 0]), (0.2, [-90, 0, 0]), (1.2, [-90, 0, 0]), (1.4, [0, 0, 0])]),
+        rot("rarm", [(0, [0, 0, 0]), (0.2, [-100, 0, 20]), (0.4, [-120, 0, 20]), (0.6, [-100, 0, 20]),
+                     (0.8, [-120, 0, 20]), (1.2, [-100, 0, 20]), (1.4, [0, 0, 0])]),
+    ])
+    # Standing asleep: head dropped, arms hanging, slow breathing.
+    c["Sleep"] = clip("Sleep", 3.0, [
+        rot("head", [(0, [35, 0, 10]), (1.5, [40, 0, 12]), (3.0, [35, 0, 10])]),
+        rot("chest", [(0, [8, 0, 0]), (1.5, [4, 0, 0]), (3.0, [8, 0, 0])]),
+        hold("larm", [10, 0, -3], 3.0), hold("rarm", [10, 0, 3], 3.0),
+        hips_pos([(0, [0, -0.02, 0]), (1.5, [0, 0, 0]), (3.0, [0, -0.02, 0])]),
+    ], loop=True)
     return c
 
 
@@ -477,6 +550,20 @@ def enemy_infos(n):
     infos = common_infos(n)
     infos.append(info("Punish", audios=[(0.17 * (i + 1), "punch", False) for i in range(4)],
                       start_on=[n["Slipper"]], end_off=[n["Slipper"]], particles=[(0.2, n["SteamFx"])]))
+    # The pets' attacks on him: the attacker's own cry, then his yelp, with stars round his head.
+    infos.append(info("BeatenByParrot",
+                      audios=[(0.05, "parrot_squawk", False), (0.3, "surprise_yelp", False),
+                              (0.6, "parrot_squawk", False)],
+                      particles=[(0.3, n["StarsFx"])], start_on=[n["SweatDrop"]], end_off=[n["SweatDrop"]]))
+    infos.append(info("BeatenByCat",
+                      audios=[(0.05, "cat_hiss", False), (0.15, "surprise_yelp", False), (0.5, "cry_sob", False)],
+                      particles=[(0.15, n["StarsFx"])],
+                      renderers=[flash(FACE, [0.8, 0.2, 0.1, 1]), flash(FACE, [0, 0, 0, 1], 0.8)]))
+    infos.append(info("BeatenByMonkey",
+                      audios=[(0.05, "monkey_chatter", False), (0.3, "punch", False), (0.55, "monkey_chatter", False)],
+                      particles=[(0.3, n["StarsFx"])], start_on=[n["SweatDrop"]], end_off=[n["SweatDrop"]]))
+    infos.append(info("Happy", audios=[(0.1, "laugh", False)]))
+    infos.append(info("Sleep", audios=[(0.3, "snore", False)]))
     return infos
 
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -65,6 +66,39 @@ TEST_F(SkinAssetsTest, EverySkinLoadsCleanlyWithEveryClipItsTasksPlay) {
         EXPECT_GT(c.GetAnimLenght(AnimationClipName::Run), 0.f) << name;
     }
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
+}
+
+// The clips only the enemy plays: the pets' attacks on him, his laugh and his nap, each with the
+// sound that tells it apart, on both enemy models. A stay on one lasts as long as its record.
+TEST_F(SkinAssetsTest, EnemySkinsCarryThePetAttacksTheLaughAndTheNapWithTheirSounds) {
+    const auto catalog = eng::AudioCatalog::Load(eng::Resources::AssetsRoot() / "audio" / "catalog.json");
+    ASSERT_TRUE(catalog);
+    const struct {
+        AnimationClipName clip;
+        const char* sound;
+    } cases[] = {{A::BeatenByParrot, "parrot_squawk"}, {A::BeatenByCat, "cat_hiss"},
+                 {A::BeatenByMonkey, "monkey_chatter"}, {A::Happy, "laugh"}, {A::Sleep, "snore"}};
+    for (ItemID id : {ItemID::Skin_Boss_0, ItemID::Skin_Ba_Beo}) {
+        const std::string name(game::GameAssetsManager::SkinName(id));
+        auto& c = LoadedCharacter(id, name);
+        for (const auto& row : cases) {
+            const std::string state = game::ClipStateName(row.clip);
+            const game::AnimationInfo* info = c.Skin()->GetAnimationInfo(row.clip);
+            ASSERT_NE(info, nullptr) << name << " " << state;
+            ASSERT_TRUE(info->clip) << name << " " << state;
+            EXPECT_GT(info->clip->tracks.size(), 2u) << name << " " << state << ": a real motion";
+            EXPECT_EQ(c.Anim()->Overrides()->Get(state), info->clip) << name << " " << state;
+            const bool hasSound = std::any_of(info->audios.begin(), info->audios.end(),
+                                              [&](const auto& a) { return a.clip == row.sound; });
+            EXPECT_TRUE(hasSound) << name << " " << state << " plays " << row.sound;
+            for (const auto& a : info->audios)
+                EXPECT_NE(catalog->Find(eng::AudioCatalog::Kind::Clip, a.clip), nullptr) << name << " " << a.clip;
+            EXPECT_FLOAT_EQ(c.PlayAnim(row.clip, game::BaseAnimation::kCannedFade), info->Length())
+                << name << " " << state << ": a stay on it lasts its record";
+            EXPECT_GT(info->Length(), 0.5f) << name << " " << state;
+        }
+    }
     EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
 }
 
