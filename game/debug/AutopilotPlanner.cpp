@@ -161,7 +161,9 @@ AutopilotPlanner::Decision AutopilotPlanner::Flee(const AutopilotView& view) con
 bool AutopilotPlanner::StayHidden(const AutopilotView& view) const {
     for (const Watcher& w : view.watchers) {
         const glm::vec3 toPlayer = Flat(view.player - w.position);
-        const float distance = glm::length(toPlayer);
+        // How far he would have to walk: a wall between them keeps him farther than he looks.
+        const float distance =
+            routeFn ? RouteLength(w.position, routeFn(w.position, view.player)) : glm::length(toPlayer);
         if (distance < hiddenStayDistance) return true;
         const bool approaching = glm::dot(w.velocity, toPlayer) > 0.f;
         if (approaching && distance < w.range + rangeMargin + 2.f) return true;

@@ -7,27 +7,87 @@
 #include "game/debug/Autopilot.h"
 #include "game/enemies/EnemyController.h"
 #include "game/play/GameManager.h"
+#include "game/play/GameScene.h"
+#include "game/play/LevelDirectStart.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/PopupManager.h"
 
 namespace game {
 
-AutopilotRun& AutopilotRun::Attach(OverHandler onOver) {
+AutopilotRun& AutopilotRun::Attach(OverHandler onOver, int levels) {
     eng::GameObject& go = eng::GameObject::Create("AutopilotRun");
     eng::World::Current().DontDestroyOnLoad(go);
     AutopilotRun& run = go.AddComponent<AutopilotRun>();
     run.onOver = std::move(onOver);
+    run.levelsToPlay = levels;
     return run;
 }
 
 void AutopilotRun::Update() {
-    const GameManager* manager = GameManager::Instance();
-    if (finished || !manager || !manager->pController) return;
-    if (manager->state() == GameManager::GameState::Over) return Finish(!manager->IsGameEnd);
-    if (!pilot) {
-        pilot = eng::Ref<Autopilot>(&gameObject().AddComponent<Autopilot>());
-        eng::Log::Info("Autopilot: the level is built, taking the stick");
+    if (finished) return;
+    if (closing) return WaitForWinPopup();
+    GameManager* manager = GameManager::Instance();
+    if (!manager || !manager->pController) {
+        if (levelReported) hand.Update(eng::Time::time());
+        return;
     }
+    if (manager != levelManager.Get()) {
+        if (!levelReported) return;  // still the level just over, on its way out
+        BeginLevel(*manager);
+    }
+    if (levelReported) return hand.Update(eng::Time::time());
+    if (manager->state() == GameManager::GameState::Over) return EndLevel(!manager->IsGameEnd);
     LogChange();
+}
+
+void AutopilotRun::BeginLevel(GameManager& manager) {
+    levelManager = eng::Ref<GameManager>(&manager);
+    levelReported = false;
+    levelNumber = GameScene::PlayingLevel() + 1;
+    levelStart = eng::Time::time();
+    if (Autopilot* old = pilot.Get()) eng::Destroy(*old);
+    pilot = eng::Ref<Autopilot>(&gameObject().AddComponent<Autopilot>());
+    eng::Log::Info("Autopilot: level {} is built, taking the stick", levelNumber);
+}
+
+void AutopilotRun::EndLevel(bool won) {
+    levelReported = true;
+    ++played;
+    allWon = allWon && won;
+    // Disabling lifts the finger, so the stick is let go of before the popups come up.
+    if (Autopilot* p = pilot.Get()) p->SetEnabled(false);
+    eng::Log::Info("Autopilot: the game is over, level {} was {}", levelNumber, won ? "won" : "lost");
+    eng::Log::Info("{}", LevelDirectStart::ResultLine(levelNumber, eng::Time::time() - levelStart));
+    if (won && played < levelsToPlay) return;
+    // The win popup records the win and moves the saved level on: the run ends once it shows, so
+    // that the next run starts where a player who saw it would.
+    if (won) {
+        closing = true;
+        closingSince = eng::Time::time();
+        return;
+    }
+    Finish();
+}
+
+void AutopilotRun::WaitForWinPopup() {
+    const PopupManager* popups = PopupManager::Instance();
+    const bool shown = popups && popups->IsPopupActive(PopupID::PopupGameWin);
+    if (!shown && eng::Time::time() - closingSince < kWinPopupWait) return;
+    if (!shown) eng::Log::Warning("Autopilot: the win popup did not show; the run ends without it");
+    Finish();
+}
+
+void AutopilotRun::Finish() {
+    closing = false;
+    finished = true;
+    if (onOver) onOver(AllWon());
+}
+
+void AutopilotRun::ReportUnfinished() {
+    if (levelReported || !levelManager) return;
+    levelReported = true;
+    allWon = false;
+    eng::Log::Info("{}", LevelDirectStart::ResultLine(levelNumber, eng::Time::time() - levelStart));
 }
 
 // A line whenever the autopilot changes its mind, so a run that goes nowhere shows where it stuck.
@@ -35,7 +95,10 @@ void AutopilotRun::LogChange() {
     const Autopilot* p = pilot.Get();
     if (!p) return;
     const AutopilotPlanner::Decision& d = p->LastDecision();
-    if (d.intent == lastIntent && glm::distance(d.goal, lastGoal) < 0.5f) return;
+    const float now = eng::Time::time() - levelStart;
+    // A mind unchanged for long still shows, so that a stuck run says where it stands.
+    if (d.intent == lastIntent && glm::distance(d.goal, lastGoal) < 0.5f && now - lastLine < kQuietSeconds) return;
+    lastLine = now;
     lastIntent = d.intent;
     lastGoal = d.goal;
     const GameManager* manager = GameManager::Instance();
@@ -45,15 +108,7 @@ void AutopilotRun::LogChange() {
     const glm::vec3 him = enemy ? enemy->transform().position() : glm::vec3(0.f);
     eng::Log::Info("Autopilot: {} towards ({:.1f}, {:.1f}) from ({:.1f}, {:.1f}), the enemy at ({:.1f}, {:.1f}), "
                    "at {:.1f} s",
-                   AutopilotPlanner::Name(d.intent), d.goal.x, d.goal.z, at.x, at.z, him.x, him.z, eng::Time::time());
-}
-
-void AutopilotRun::Finish(bool won) {
-    finished = true;
-    // Disabling lifts the finger, so the stick is let go of before the popups come up.
-    if (Autopilot* p = pilot.Get()) p->SetEnabled(false);
-    eng::Log::Info("Autopilot: the game is over, the level was {}", won ? "won" : "lost");
-    if (onOver) onOver(won);
+                   AutopilotPlanner::Name(d.intent), d.goal.x, d.goal.z, at.x, at.z, him.x, him.z, now);
 }
 
 }  // namespace game

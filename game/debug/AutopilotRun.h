@@ -4,37 +4,64 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/debug/AutopilotPlanner.h"
+#include "game/debug/AutopilotPopupHand.h"
 
 namespace game {
 
 class Autopilot;
+class GameManager;
 
-// A level played by the built-in player from the command line. It waits, on an object kept across
+// Levels played by the built-in player from the command line. It waits, on an object kept across
 // loads, until the game scene has built its level (the game manager knows the player), then puts an
-// Autopilot beside itself; when the game is over it takes the autopilot's finger off the stick and
-// tells its owner once whether the level was won, so the run can stop there.
+// Autopilot beside itself. When the game is over it takes the autopilot's finger off the stick and
+// writes the level's result line. After a win with levels still to play it goes on as a player
+// would, through the win popup and whatever follows it (AutopilotPopupHand), to the next level;
+// after a loss, or the last level, it tells its owner once whether every level was won.
 class AutopilotRun : public eng::Component {
 public:
-    using OverHandler = std::function<void(bool won)>;
+    using OverHandler = std::function<void(bool allWon)>;
 
-    // Starts waiting for a level; `onOver` hears the outcome once.
-    static AutopilotRun& Attach(OverHandler onOver);
+    // Starts waiting for the first of `levels` levels; `onOver` hears the outcome once.
+    static AutopilotRun& Attach(OverHandler onOver, int levels = 1);
 
-    // The autopilot at work, or none before the level is built and after the game is over.
+    // The autopilot at work, or none before a level is built and after its game is over.
     [[nodiscard]] Autopilot* Pilot() const { return pilot.Get(); }
+    // Every level asked for was played and won.
+    [[nodiscard]] bool AllWon() const { return played == levelsToPlay && allWon; }
+    // The run stopped short (out of frames): the result line of the level left unfinished.
+    void ReportUnfinished();
 
     void Update() override;
 
+    // The longest stretch without a line from the autopilot, game seconds.
+    static constexpr float kQuietSeconds = 20.f;
+    // How long the last won level waits for its win popup, game seconds.
+    static constexpr float kWinPopupWait = 10.f;
+
     OverHandler onOver;
+    int levelsToPlay = 1;
 
 private:
-    void Finish(bool won);
+    void BeginLevel(GameManager& manager);
+    void EndLevel(bool won);
     void LogChange();
+    void WaitForWinPopup();
+    void Finish();
 
     eng::Ref<Autopilot> pilot;
+    eng::Ref<GameManager> levelManager;
+    AutopilotPopupHand hand;
+    int levelNumber = 0;
+    float levelStart = 0.f;
+    bool levelReported = true;
     bool finished = false;
+    bool closing = false;
+    float closingSince = 0.f;
+    bool allWon = true;
+    int played = 0;
     AutopilotPlanner::Intent lastIntent = AutopilotPlanner::Intent::Idle;
     glm::vec3 lastGoal{0.f};
+    float lastLine = 0.f;
 };
 
 }  // namespace game

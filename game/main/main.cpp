@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -98,7 +99,7 @@ void SpawnServices() {
 }
 
 // Builds what the run starts from: a named demo scene, the arena, a level, or the game from its splash.
-bool StartContent(eng::App& app, const std::string& demo, const std::string& mode, int level) {
+bool StartContent(eng::App& app, const std::string& demo, const std::string& mode, int level, bool savedLevel) {
     if (demo.empty()) SpawnServices();
     if (mode == "arena") {
         // Straight to play: the run's managers and the player's data first, as the splash would.
@@ -108,7 +109,7 @@ bool StartContent(eng::App& app, const std::string& demo, const std::string& mod
         return true;
     }
     // The game scene at that level, its managers and the player's data brought up on the way.
-    if (demo.empty() && level > 0) {
+    if (demo.empty() && (level > 0 || savedLevel)) {
         game::GameScene::LoadAtLevel(level);
         return true;
     }
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
     bool fastStart = false;
     std::string popup;
     int level = 0;
+    int levels = 0;
     cli.add_option("--level", level, "Start in the game scene at this level, past splash and menu (1 and up)");
     cli.add_option("--popup", popup, "Open this popup over the menu once it is up (PopupSetting, PopupMessage...)");
     cli.add_flag("--fast-start", fastStart, "Go on from the splash screen without its 4 s wait");
@@ -166,12 +168,17 @@ int main(int argc, char** argv) {
     cli.add_option("--mode", mode, "Start a game mode directly (arena: the survival arena)")
         ->check(CLI::IsMember({"arena"}));
     cli.add_flag("--autopilot", autopilot, "Let the built-in autopilot play the level (or the arena with --mode arena)");
+    cli.add_option("--levels", levels,
+                   "With --autopilot: play this many levels in a row from --level (or the saved level), going on after each win");
     cli.set_version_flag("--version", std::string("prankster ") + PRANKSTER_VERSION);
     if (const std::optional<int> status = eng::ParseCommandLine(cli, argc, argv)) return *status;
 
     if (cli.count("--level") && level < 1)
         return BadInput("--level wants a level number of 1 or more; got " + std::to_string(level));
     if (level > 0 && (!demo.empty() || !popup.empty())) return BadInput("--level starts the game, so no --demo or --popup");
+    if (cli.count("--levels") && (levels < 1 || !autopilot || !mode.empty() || !demo.empty() || !popup.empty()))
+        return BadInput("--levels wants a count of 1 or more, with --autopilot and no --mode, --demo or --popup; got " +
+                        std::to_string(levels));
     int width = 720, height = 1280;
     if (!ParseWindowSize(windowSize, width, height))
         return BadInput("--window wants WIDTHxHEIGHT, such as 720x1280; got '" + windowSize + "'");
@@ -210,15 +217,17 @@ int main(int argc, char** argv) {
     eng::Screen::SetSize(width, height);
     if (!cloud.empty()) return game::CloudCommand::Run(app, cloud, game::ServicesConfig::LoadDefault());
     int status = 0;
+    game::AutopilotRun* levelRun = nullptr;
     {
         eng::GameWindow window(app);
         const bool windowed = !headless && window.Open(eng::Window::Options{"Prankster", width, height, true});
         // The reason is already in the log; a run that was asked for a window plays in none.
         if (!headless && !windowed) return 1;
-        if (!StartContent(app, demo, mode, level)) return 1;
+        if (!StartContent(app, demo, mode, level, levels > 0)) return 1;
         if (autopilot && mode == "arena") game::OperaKingAutopilot::Attach();
-        // The level's run stops when its game is over; the outcome is read from the level below.
-        if (autopilot && level > 0) game::AutopilotRun::Attach([&app](bool /*won*/) { app.Quit(); });
+        // The levels' run stops when the last game is over or one is lost; each writes its result.
+        if (autopilot && (level > 0 || levels > 0))
+            levelRun = &game::AutopilotRun::Attach([&app](bool /*allWon*/) { app.Quit(); }, std::max(levels, 1));
         if (popupToOpen) game::PopupPreview::OpenOverMenu(*popupToOpen);
         if (windowed) {
             // A screenshot run is a fixed-step run, so the same frame count gives the same picture.
@@ -228,7 +237,10 @@ int main(int argc, char** argv) {
             app.RunFixed(frames < 0 ? 600 : frames);
         }
     }
-    if (level > 0) eng::Log::Info("{}", game::LevelDirectStart::ResultLine(level));
+    if (levelRun)
+        levelRun->ReportUnfinished();
+    else if (level > 0)
+        eng::Log::Info("{}", game::LevelDirectStart::ResultLine(level));
     // The run is over: components that keep something for the next run (the end of the first
     // run for analytics) hear it once.
     app.world().SendApplicationQuit();
@@ -236,8 +248,8 @@ int main(int argc, char** argv) {
                    eng::SceneManager::GetActiveScene().name());
     // An arena autopilot run reports its round like a level: lost or unfinished is a failure.
     if (autopilot && mode == "arena" && game::OperaKingAutopilot::Outcome() != 1) status = 1;
-    // So does a level the autopilot played: only a won level is a success.
-    if (autopilot && level > 0 && std::string_view(game::LevelDirectStart::Outcome()) != "won") status = 1;
+    // So do the levels the autopilot played: only every level won is a success.
+    if (levelRun && !levelRun->AllWon()) status = 1;
     // With no player to see the message, a save that never reached its file shows in the status.
     if (headless && game::SaveHealth::AnySaveFailed()) {
         eng::Log::Error("Some of the player's progress could not be saved; see the errors above");

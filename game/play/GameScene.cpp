@@ -51,7 +51,12 @@ const char* GameScene::CommentForScore(int score) {
 
 void GameScene::LoadAtLevel(int level) {
     SplashScene::SpawnRunManagers();
-    if (UserData* userData = UserData::Instance()) userData->Init();
+    UserData* userData = UserData::Instance();
+    if (userData) userData->Init();
+    // The level asked for becomes the one being played, so that its win is recorded as that
+    // level's and the next level follows it, as when the player picks it in the menu.
+    LevelDataManager* levels = userData ? userData->levelDataManager.Get() : nullptr;
+    if (levels && level > 0 && level - 1 <= LevelDataManager::MaxLevel) levels->SetPlayingLevel(level - 1);
     startLevel = level;
     eng::SceneManager::LoadScene("GameScene");
 }
@@ -69,6 +74,10 @@ void GameScene::Awake() {
     // A level asked for on the command line is built instead of the saved one.
     if (LevelCreator* creator = eng::FindObjectOfType<LevelCreator>(true); creator && startLevel > 0)
         creator->startLevel = startLevel;
+    // Asked for once: the saved playing level names it from now on, and the levels after it.
+    if (const UserData* user = UserData::Instance();
+        startLevel > 0 && user && user->levelDataManager && user->levelDataManager->playingLevel() == startLevel - 1)
+        startLevel = 0;
     Subscribe();
     ResetInterface();
     SetEnableControl(false);

@@ -83,6 +83,8 @@ public:
     static inline int startLevel = 0;
 
     [[nodiscard]] float cooldownLeft() const { return _cooldown; }
+    // The level being played, counted from 0 (a level from the command line counts from 1).
+    [[nodiscard]] static int PlayingLevel();
 
 protected:
     void Awake() override;
@@ -120,7 +122,6 @@ private:
     void OnGameOver(bool win);
     void OnDeviceOrientChange(Orient orient);
     void HideSkipAndScope();
-    [[nodiscard]] static int PlayingLevel();
 
     static inline eng::Ref<GameScene> instance{};
     float cooldown = 0.f;

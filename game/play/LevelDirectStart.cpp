@@ -50,7 +50,9 @@ const char* LevelDirectStart::Outcome() {
     return manager->IsGameEnd ? "lost" : "won";  // a caught player ends it lost
 }
 
-std::string LevelDirectStart::ResultLine(int level) {
+std::string LevelDirectStart::ResultLine(int level) { return ResultLine(level, eng::Time::time()); }
+
+std::string LevelDirectStart::ResultLine(int level, float seconds) {
     const GameManager* manager = GameManager::Instance();
     const char* outcome = Outcome();
     int done = 0, counted = 0;
@@ -59,7 +61,7 @@ std::string LevelDirectStart::ResultLine(int level) {
         counted = static_cast<int>(manager->PrankObjects.size());
     }
     return fmt::format("result: level={} outcome={} pranks={}/{} game_seconds={:.1f}", level, outcome, done, counted,
-                       eng::Time::time());
+                       seconds);
 }
 
 }  // namespace game

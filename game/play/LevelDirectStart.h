@@ -18,6 +18,8 @@ public:
     // The line every played level ends with: outcome won, lost or timeout, pranks done of counted,
     // game seconds.
     [[nodiscard]] static std::string ResultLine(int level);
+    // The same, for a level that began `seconds` ago on the game clock (one of several in a run).
+    [[nodiscard]] static std::string ResultLine(int level, float seconds);
 };
 
 }  // namespace game

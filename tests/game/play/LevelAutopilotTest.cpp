@@ -36,3 +36,37 @@ TEST(LevelAutopilot, ALevelLeftUnfinishedIsAFailedRun) {
     EXPECT_EQ(run.status, 1) << run.log;
     EXPECT_NE(run.log.find("result: level=1 outcome=timeout"), std::string::npos) << run.log;
 }
+
+// A run of levels goes on through the win popup to the next level, as a player taps on, and
+// writes one result line per level; the next start picks up after the last level won.
+TEST(LevelAutopilot, ARunOfLevelsGoesOnAfterEachWinAndEndsWonOnlyWhenEveryLevelIs) {
+    testing_support::TempDir dir;
+    const PilotRun run = Play(dir.path(), "--level 1 --levels 2 --autopilot --seed 3 --frames 20000");
+    EXPECT_EQ(run.status, 0) << run.log;
+    const auto first = run.log.find("result: level=1 outcome=won");
+    const auto second = run.log.find("result: level=2 outcome=won");
+    ASSERT_NE(first, std::string::npos) << run.log;
+    ASSERT_NE(second, std::string::npos) << run.log;
+    EXPECT_LT(first, second);
+    EXPECT_EQ(run.log.find("result: level=3"), std::string::npos) << "two levels asked for, two played";
+
+    // Without --level the run starts from the saved level: the one after the last win.
+    const PilotRun next = Play(dir.path(), "--levels 1 --autopilot --seed 3 --frames 20000");
+    EXPECT_EQ(next.status, 0) << next.log;
+    EXPECT_NE(next.log.find("result: level=3 outcome=won"), std::string::npos) << next.log;
+
+    // Out of frames in the second level: its timeout is the run's result.
+    const PilotRun cut = Play(dir.path(), "--level 1 --levels 2 --autopilot --seed 3 --frames 2600");
+    EXPECT_EQ(cut.status, 1) << cut.log;
+    EXPECT_NE(cut.log.find("result: level=1 outcome=won"), std::string::npos) << cut.log;
+    EXPECT_NE(cut.log.find("result: level=2 outcome=timeout"), std::string::npos) << cut.log;
+}
+
+TEST(LevelAutopilot, ARunOfLevelsWantsTheAutopilotAndACount) {
+    for (const char* args : {"--level 1 --levels 0 --autopilot", "--level 1 --levels 2", "--levels 2 --mode arena --autopilot"}) {
+        testing_support::TempDir dir;
+        const PilotRun run = Play(dir.path(), args);
+        EXPECT_EQ(run.status, 2) << args << "\n" << run.log;
+        EXPECT_NE(run.log.find("--levels"), std::string::npos) << args << "\n" << run.log;
+    }
+}
