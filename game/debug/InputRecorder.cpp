@@ -30,8 +30,8 @@ void InputRecorder::Attach(eng::App& app) {
     });
 }
 
-bool InputRecorder::Finish(const std::string& result) {
-    file->out << RecordingFormat::EndLine({file->frames, result}) << '\n';
+bool InputRecorder::Finish(const std::string& result, const std::string& state) {
+    file->out << RecordingFormat::EndLine({file->frames, result, state}) << '\n';
     file->out.flush();
     const bool ok = file->out.good();
     file->out.close();

@@ -22,9 +22,9 @@ public:
     [[nodiscard]] bool Open(const std::string& path, const RecordingFormat::Header& header, std::string& error);
     // Records every frame `app` runs from now on; the recorder must outlive the App's frames.
     void Attach(eng::App& app);
-    // Ends the file with the frame count and the run's result line; false when any line failed to
+    // Ends the file with the frame count, the run's result line and its end state; false when any line failed to
     // reach the file (a full disk), so a broken recording is never reported as kept.
-    [[nodiscard]] bool Finish(const std::string& result);
+    [[nodiscard]] bool Finish(const std::string& result, const std::string& state);
 
 private:
     void RecordFrame();

@@ -14,6 +14,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/debug/RecordedPlay.h"
+#include "game/enemies/EnemyController.h"
+#include "game/play/GameManager.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -63,6 +66,16 @@ std::string RecordedRun::SaveDigest(const std::filesystem::path& folder) {
         Mix(hash, std::string(std::istreambuf_iterator<char>(in), {}));
     }
     return fmt::format("{:016x}", hash);
+}
+
+std::string RecordedRun::EndState() {
+    const GameManager* manager = GameManager::Instance();
+    const PlayerController* player = manager ? manager->pController.Get() : nullptr;
+    const EnemyController* enemy = manager ? manager->eController.Get() : nullptr;
+    if (!player || !enemy) return {};
+    const glm::vec3 p = player->transform().position();
+    const glm::vec3 e = enemy->transform().position();
+    return fmt::format("player=({:.3f}, {:.3f}) enemy=({:.3f}, {:.3f})", p.x, p.z, e.x, e.z);
 }
 
 void RecordedRun::Replay(eng::App& app, eng::GameWindow* window, RecordedPlay& play) {

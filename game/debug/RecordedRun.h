@@ -25,6 +25,8 @@ public:
     // A digest of every file in `folder` (names and contents, in name order); the same for an
     // empty or missing folder.
     [[nodiscard]] static std::string SaveDigest(const std::filesystem::path& folder);
+    // Where the level's player and enemy stand, to the millimetre; empty with no level built.
+    [[nodiscard]] static std::string EndState();
     // Plays every frame of `play` at its recorded length, the devices and the autopilot ignored,
     // through `window` when there is one. Stops early only when the App is asked to quit.
     static void Replay(eng::App& app, eng::GameWindow* window, RecordedPlay& play);

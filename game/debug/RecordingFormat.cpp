@@ -193,7 +193,7 @@ std::string RecordingFormat::FrameLine(int number, const Frame& frame) {
     return j.dump();
 }
 
-std::string RecordingFormat::EndLine(const End& end) { return Json{{"end", end.frames}, {"result", end.result}}.dump(); }
+std::string RecordingFormat::EndLine(const End& end) { return Json{{"end", end.frames}, {"result", end.result}, {"state", end.state}}.dump(); }
 
 RecordingFormat::Header RecordingFormat::ParseHeader(const std::string& line) {
     const Json j = Parse(line);
@@ -247,10 +247,10 @@ bool RecordingFormat::IsEnd(const std::string& line) {
 
 RecordingFormat::End RecordingFormat::ParseEnd(const std::string& line) {
     const Json j = Parse(line);
-    CheckFields(j, {"end", "result"}, {});
+    CheckFields(j, {"end", "result", "state"}, {});
     const int64_t frames = Integer(j, "end");
     if (frames < 0) Fail("'end' must not be negative");
-    return {static_cast<int>(frames), Text(j, "result")};
+    return {static_cast<int>(frames), Text(j, "result"), Text(j, "state")};
 }
 
 }  // namespace game

@@ -12,7 +12,8 @@ namespace game {
 //   {"recording":1,"build":"0.1.0","seed":1,"level":1,"mode":"level","window":[720,1280],...}
 //   {"frame":1}
 //   {"frame":2,"touches":[{"id":1,"at":[360.0,200.0],"delta":[0.0,0.0],"phase":"began"}]}
-//   {"end":4000,"result":"result: level=1 outcome=won pranks=3/3 game_seconds=66.67"}
+//   {"end":4000,"result":"result: level=1 outcome=won pranks=3/3 game_seconds=66.67",
+//    "state":"player=(1.234, -5.678) enemy=(0.500, 2.000)"}
 // A frame line leaves out whatever is at rest (no key, no button, the mouse at the origin, no
 // touch, no pad). Reading is strict: an unknown or missing field, a value of the wrong kind or a
 // frame out of order is refused with the reason, for the reader to put a line number to.
@@ -44,6 +45,7 @@ public:
     struct End {
         int frames = 0;
         std::string result;    // the run's result line, empty when it played no level
+        std::string state;     // where the player and the enemy stood at the end (a finer check)
         bool operator==(const End&) const = default;
     };
 

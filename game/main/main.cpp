@@ -326,13 +326,14 @@ int main(int argc, char** argv) {
     }
     const std::string result = level > 0 ? game::LevelDirectStart::ResultLine(level) : std::string();
     if (level > 0) eng::Log::Info("{}", result);
-    if (!recordPath.empty() && !recorder.Finish(result)) {
+    const std::string endState = game::RecordedRun::EndState();
+    if (!recordPath.empty() && !recorder.Finish(result, endState)) {
         eng::Log::Error("The recording {} could not be written whole", recordPath);
         status = 1;
     }
-    if (play && result != play->end().result) {
-        eng::Log::Error("The replay did not reproduce its recording: it ended '{}' where the recording ended '{}'",
-                        result, play->end().result);
+    if (play && (result != play->end().result || endState != play->end().state)) {
+        eng::Log::Error("The replay did not reproduce its recording: it ended '{} {}' where the recording ended '{} {}'",
+                        result, endState, play->end().result, play->end().state);
         status = 1;
     }
     // The run is over: components that keep something for the next run (the end of the first
