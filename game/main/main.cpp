@@ -1,6 +1,7 @@
 // The prankster executable: parses the flags, sets up the App and runs the game from its splash scene.
 #include <CLI/CLI.hpp>
 #include <stdlib.h>
+#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -93,17 +94,19 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-// Analytics, advertising and sign-in, pointed where services.json says (or kept local).
-void SpawnServices() {
-    const game::ServicesConfig services = game::ServicesConfig::LoadDefault();
+// Analytics, advertising and sign-in, pointed where services.json says (or kept local). A recorded
+// or replayed run keeps them local: remote values and the moment a reply lands would make the two
+// runs different games.
+void SpawnServices(bool recorded) {
+    const game::ServicesConfig services = recorded ? game::ServicesConfig{} : game::ServicesConfig::LoadDefault();
     game::FirebaseManager::Spawn(services);
     game::AdsManager::Spawn(services);
     game::FacebookManager::Spawn(services);
 }
 
 // Builds what the run starts from: a named demo scene, the arena, a level, or the game from its splash.
-bool StartContent(eng::App& app, const std::string& demo, const std::string& mode, int level) {
-    if (demo.empty()) SpawnServices();
+bool StartContent(eng::App& app, const std::string& demo, const std::string& mode, int level, bool recorded) {
+    if (demo.empty()) SpawnServices(recorded);
     if (mode == "arena") {
         // Straight to play: the run's managers and the player's data first, as the splash would.
         game::SplashScene::SpawnRunManagers();
@@ -280,6 +283,11 @@ int main(int argc, char** argv) {
     }
     eng::Log::Info("Saves go to {}", dataDir);
     game::InputRecorder recorder;
+    // The game's calendar days start at local midnight: a recording and its replay keep one zone.
+    if (!recordPath.empty() || play) {
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+    }
     const int64_t clockStart = play ? play->header().clock : game::RecordedRun::ClockStart(headless);
     if (!recordPath.empty()) {
         const game::RecordingFormat::Header header{.build = PRANKSTER_VERSION, .seed = seed, .level = level,
@@ -309,7 +317,7 @@ int main(int argc, char** argv) {
         const bool windowed = !headless && window.Open(eng::Window::Options{"Prankster", width, height, true});
         // The reason is already in the log; a run that was asked for a window plays in none.
         if (!headless && !windowed) return 1;
-        if (!StartContent(app, demo, mode, level)) return 1;
+        if (!StartContent(app, demo, mode, level, !recordPath.empty() || play.has_value())) return 1;
         if (autopilot && mode == "arena") game::OperaKingAutopilot::Attach();
         // The level's run stops when its game is over; the outcome is read from the level below.
         if (autopilot && level > 0) game::AutopilotRun::Attach([&app](bool /*won*/) { app.Quit(); });
