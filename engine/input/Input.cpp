@@ -13,6 +13,7 @@
 
 #include "engine/core/EngineServices.h"
 #include "engine/core/Screen.h"
+#include "engine/input/InputSource.h"
 
 namespace eng {
 namespace {
@@ -73,6 +74,7 @@ struct State {
     std::map<int64_t, Pad> pads;
     std::map<int64_t, SDL_GameController*> opened;  // real pads, closed when unplugged
     bool padsStarted = false;
+    InputSource* source = nullptr;
 };
 
 State& S() { return EngineServices::Current().Get<State>(); }
@@ -319,6 +321,58 @@ void HandlePadEvent(const SDL_Event& event) {
     }
 }
 
+std::vector<KeyCode> KeysOf(const std::bitset<kKeyCount>& bits) {
+    std::vector<KeyCode> keys;
+    for (size_t k = 1; k < kKeyCount; ++k)
+        if (bits[k]) keys.push_back(static_cast<KeyCode>(k));
+    return keys;
+}
+
+std::bitset<kKeyCount> BitsOf(const std::vector<KeyCode>& keys) {
+    std::bitset<kKeyCount> bits;
+    for (const KeyCode key : keys) bits[Index(key)] = key != KeyCode::None;
+    return bits;
+}
+
+std::vector<InputFrame::Pad> PadsOf(const State& s) {
+    std::vector<InputFrame::Pad> pads;
+    for (const auto& [id, pad] : s.pads) {
+        InputFrame::Pad p{.id = id, .stick = pad.stick};
+        std::copy(std::begin(pad.dpad), std::end(pad.dpad), p.buttons.begin());
+        pads.push_back(p);
+    }
+    return pads;
+}
+
+// A replayed frame replaces the state whole; touches keep their recorded ids and phases, and the
+// queue (the devices' and the simulations' events) is dropped unread.
+void Restore(State& s, const InputFrame& f) {
+    s.held = BitsOf(f.held);
+    s.down = BitsOf(f.down);
+    s.up = BitsOf(f.up);
+    std::copy(f.mouseHeld.begin(), f.mouseHeld.end(), std::begin(s.mouseHeld));
+    std::copy(f.mouseDown.begin(), f.mouseDown.end(), std::begin(s.mouseDown));
+    std::copy(f.mouseUp.begin(), f.mouseUp.end(), std::begin(s.mouseUp));
+    s.mousePos = f.mousePosition;
+    s.scroll = f.scroll;
+    s.touches = f.touches;
+    s.sources.assign(f.touches.size(), FingerSource{kSimulatedDevice, 0});
+    for (size_t i = 0; i < f.touches.size(); ++i) s.sources[i].finger = f.touches[i].fingerId;
+    s.pads.clear();
+    for (const InputFrame::Pad& p : f.pads) {
+        Pad& pad = s.pads[p.id];
+        pad.stick = p.stick;
+        std::copy(p.buttons.begin(), p.buttons.end(), std::begin(pad.dpad));
+    }
+    s.queue.clear();
+}
+
+void TakeFromSource(State& s) {
+    InputFrame frame;
+    if (!s.source->NextFrame(frame)) frame = InputFrame{};
+    Restore(s, frame);
+}
+
 }  // namespace
 
 void Input::HandleSdlEvent(const SDL_Event& event) {
@@ -372,6 +426,7 @@ void Input::HandleSdlEvent(const SDL_Event& event) {
 
 void Input::BeginFrame() {
     State& s = S();
+    if (s.source) return TakeFromSource(s);
     s.down.reset();
     s.up.reset();
     std::fill(std::begin(s.mouseDown), std::end(s.mouseDown), false);
@@ -465,6 +520,24 @@ void Input::SimulateTouch(int finger, TouchAction action, glm::vec2 position) {
 }  // namespace eng
 
 namespace eng {
+
+InputFrame Input::Capture() {
+    const State& s = S();
+    InputFrame f;
+    f.held = KeysOf(s.held);
+    f.down = KeysOf(s.down);
+    f.up = KeysOf(s.up);
+    std::copy(std::begin(s.mouseHeld), std::end(s.mouseHeld), f.mouseHeld.begin());
+    std::copy(std::begin(s.mouseDown), std::end(s.mouseDown), f.mouseDown.begin());
+    std::copy(std::begin(s.mouseUp), std::end(s.mouseUp), f.mouseUp.begin());
+    f.mousePosition = s.mousePos;
+    f.scroll = s.scroll;
+    f.touches = s.touches;
+    f.pads = PadsOf(s);
+    return f;
+}
+
+void Input::SetSource(InputSource* source) { S().source = source; }
 
 void Input::SimulateMouseLeave() { Enqueue({.type = QueuedEvent::Type::MouseLeave}); }
 

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/input/InputFrame.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
@@ -20,6 +21,8 @@ namespace eng {
 // in the App's input phase. "Down" and "Up" queries are true for the one frame after the change.
 // A press and its release that arrive between the same two frames are spread over two frames, so
 // a quick tap is never lost. Main thread only.
+class InputSource;
+
 class Input {
 public:
     enum class TouchAction { Down, Move, Up };
@@ -78,6 +81,13 @@ public:
     static void SimulatePadConnected(int pad, bool connected);
     static void SimulatePadAxis(int pad, PadAxis axis, float value);
     static void SimulatePadButton(int pad, PadButton button, bool down);
+
+    // The whole state the queries answer from this frame (for a recorder).
+    [[nodiscard]] static InputFrame Capture();
+    // While `source` is set, each BeginFrame ignores the devices and the Simulate calls and puts
+    // the source's next frame in place instead (a replay). Null goes back to the devices. The
+    // caller keeps the source alive until it sets null or the App ends.
+    static void SetSource(InputSource* source);
 
     static constexpr int kMouseFingerId = 0;
     static constexpr int kMouseButtons = 3;

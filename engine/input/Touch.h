@@ -14,6 +14,7 @@ struct Touch {
     glm::vec2 position{0.f};
     glm::vec2 deltaPosition{0.f};
     TouchPhase phase = TouchPhase::Began;
+    bool operator==(const Touch&) const = default;
 };
 
 }  // namespace eng

@@ -14,12 +14,13 @@
 
 namespace game {
 
-AutopilotRun& AutopilotRun::Attach(OverHandler onOver, int levels) {
+AutopilotRun& AutopilotRun::Attach(OverHandler onOver, int levels, bool steer) {
     eng::GameObject& go = eng::GameObject::Create("AutopilotRun");
     eng::World::Current().DontDestroyOnLoad(go);
     AutopilotRun& run = go.AddComponent<AutopilotRun>();
     run.onOver = std::move(onOver);
     run.levelsToPlay = levels;
+    run.steer = steer;
     return run;
 }
 
@@ -28,14 +29,17 @@ void AutopilotRun::Update() {
     if (closing) return WaitForWinPopup();
     GameManager* manager = GameManager::Instance();
     if (!manager || !manager->pController) {
-        if (levelReported) hand.Update(eng::Time::time());
+        if (levelReported && steer) hand.Update(eng::Time::time());
         return;
     }
     if (manager != levelManager.Get()) {
         if (!levelReported) return;  // still the level just over, on its way out
         BeginLevel(*manager);
     }
-    if (levelReported) return hand.Update(eng::Time::time());
+    if (levelReported) {
+        if (steer) hand.Update(eng::Time::time());
+        return;
+    }
     if (manager->state() == GameManager::GameState::Over) return EndLevel(!manager->IsGameEnd);
     LogChange();
 }
@@ -46,6 +50,7 @@ void AutopilotRun::BeginLevel(GameManager& manager) {
     levelNumber = GameScene::PlayingLevel() + 1;
     levelStart = eng::Time::time();
     if (Autopilot* old = pilot.Get()) eng::Destroy(*old);
+    if (!steer) return;
     pilot = eng::Ref<Autopilot>(&gameObject().AddComponent<Autopilot>());
     eng::Log::Info("Autopilot: level {} is built, taking the stick", levelNumber);
 }
@@ -57,7 +62,8 @@ void AutopilotRun::EndLevel(bool won) {
     // Disabling lifts the finger, so the stick is let go of before the popups come up.
     if (Autopilot* p = pilot.Get()) p->SetEnabled(false);
     eng::Log::Info("Autopilot: the game is over, level {} was {}", levelNumber, won ? "won" : "lost");
-    eng::Log::Info("{}", LevelDirectStart::ResultLine(levelNumber, eng::Time::time() - levelStart));
+    lastResult = LevelDirectStart::ResultLine(levelNumber, eng::Time::time() - levelStart);
+    eng::Log::Info("{}", lastResult);
     if (won && played < levelsToPlay) return;
     // The win popup records the win and moves the saved level on: the run ends once it shows, so
     // that the next run starts where a player who saw it would.
@@ -87,7 +93,8 @@ void AutopilotRun::ReportUnfinished() {
     if (levelReported || !levelManager) return;
     levelReported = true;
     allWon = false;
-    eng::Log::Info("{}", LevelDirectStart::ResultLine(levelNumber, eng::Time::time() - levelStart));
+    lastResult = LevelDirectStart::ResultLine(levelNumber, eng::Time::time() - levelStart);
+    eng::Log::Info("{}", lastResult);
 }
 
 // A line whenever the autopilot changes its mind, so a run that goes nowhere shows where it stuck.

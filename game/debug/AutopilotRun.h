@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,8 +22,10 @@ class AutopilotRun : public eng::Component {
 public:
     using OverHandler = std::function<void(bool allWon)>;
 
-    // Starts waiting for the first of `levels` levels; `onOver` hears the outcome once.
-    static AutopilotRun& Attach(OverHandler onOver, int levels = 1);
+    // Starts waiting for the first of `levels` levels; `onOver` hears the outcome once. A run that
+    // does not `steer` only watches and reports (the replay of an autopilot's recorded play, whose
+    // recorded input does the steering and the tapping).
+    static AutopilotRun& Attach(OverHandler onOver, int levels = 1, bool steer = true);
 
     // The autopilot at work, or none before a level is built and after its game is over.
     [[nodiscard]] Autopilot* Pilot() const { return pilot.Get(); }
@@ -30,6 +33,8 @@ public:
     [[nodiscard]] bool AllWon() const { return played == levelsToPlay && allWon; }
     // The run stopped short (out of frames): the result line of the level left unfinished.
     void ReportUnfinished();
+    // The result line of the level played last, once it has one.
+    [[nodiscard]] const std::string& LastResult() const { return lastResult; }
 
     void Update() override;
 
@@ -40,6 +45,7 @@ public:
 
     OverHandler onOver;
     int levelsToPlay = 1;
+    bool steer = true;
 
 private:
     void BeginLevel(GameManager& manager);
@@ -62,6 +68,7 @@ private:
     AutopilotPlanner::Intent lastIntent = AutopilotPlanner::Intent::Idle;
     glm::vec3 lastGoal{0.f};
     float lastLine = 0.f;
+    std::string lastResult;
 };
 
 }  // namespace game

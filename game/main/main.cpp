@@ -1,5 +1,7 @@
 // The prankster executable: parses the flags, sets up the App and runs the game from its splash scene.
 #include <CLI/CLI.hpp>
+#include <stdlib.h>
+#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,9 @@
 #include "game/core/GameComponents.h"
 #include "game/data/SaveHealth.h"
 #include "game/debug/AutopilotRun.h"
+#include "game/debug/InputRecorder.h"
+#include "game/debug/RecordedPlay.h"
+#include "game/debug/RecordedRun.h"
 #include "game/debug/NavDemo.h"
 #include "game/debug/ObjectsDemo.h"
 #include "game/operaking/OperaKingAutopilot.h"
@@ -90,17 +95,20 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-// Analytics, advertising and sign-in, pointed where services.json says (or kept local).
-void SpawnServices() {
-    const game::ServicesConfig services = game::ServicesConfig::LoadDefault();
+// Analytics, advertising and sign-in, pointed where services.json says (or kept local). A recorded
+// or replayed run keeps them local: remote values and the moment a reply lands would make the two
+// runs different games.
+void SpawnServices(bool recorded) {
+    const game::ServicesConfig services = recorded ? game::ServicesConfig{} : game::ServicesConfig::LoadDefault();
     game::FirebaseManager::Spawn(services);
     game::AdsManager::Spawn(services);
     game::FacebookManager::Spawn(services);
 }
 
 // Builds what the run starts from: a named demo scene, the arena, a level, or the game from its splash.
-bool StartContent(eng::App& app, const std::string& demo, const std::string& mode, int level, bool savedLevel) {
-    if (demo.empty()) SpawnServices();
+bool StartContent(eng::App& app, const std::string& demo, const std::string& mode, int level, bool savedLevel,
+                  bool recorded) {
+    if (demo.empty()) SpawnServices(recorded);
     if (mode == "arena") {
         // Straight to play: the run's managers and the player's data first, as the splash would.
         game::SplashScene::SpawnRunManagers();
@@ -130,6 +138,66 @@ bool StartContent(eng::App& app, const std::string& demo, const std::string& mod
     if (demo == "objects") return game::ObjectsDemo::Build(app) != nullptr;
     eng::Log::Error("Unknown demo '{}' (known: render, ui, nav, objects)", demo);
     return false;
+}
+
+// The flags a replay takes from its recording, and the run's answers to them.
+struct RunPlan {
+    uint32_t seed = 0;
+    int level = 0;
+    std::string mode;
+    int width = 0;
+    int height = 0;
+};
+
+std::string ModeName(const RunPlan& plan) {
+    if (plan.mode == "arena") return "arena";
+    return plan.level > 0 ? "level" : "game";
+}
+
+// Why --record or --replay cannot go with the other flags, or empty.
+std::string RecordingFlagsProblem(const CLI::App& cli, const std::string& record, const std::string& replay) {
+    if (!record.empty() && !replay.empty()) return "--record and --replay: a replay is already recorded; use one";
+    if (!record.empty() && cli.count("--demo")) return "--record keeps a played game, not a --demo";
+    if (!record.empty() && cli.count("--levels")) return "--record keeps one level's play; no --levels";
+    if (replay.empty()) return {};
+    for (const char* flag : {"--autopilot", "--demo", "--popup", "--frames", "--window", "--screenshot"})
+        if (cli.count(flag)) return std::string("--replay plays the recorded input and length; no ") + flag;
+    return {};
+}
+
+// Reads the recording and takes the run's seed, level, mode and window from it; a flag given as
+// well must agree with it. Empty on success, else the one line naming what is wrong.
+std::string LoadReplay(const CLI::App& cli, const std::string& path, const std::string& dataDir, RunPlan& plan,
+                       std::optional<game::RecordedPlay>& play) {
+    game::RecordedPlay::Expect expect{.build = PRANKSTER_VERSION, .save = game::RecordedRun::SaveDigest(dataDir)};
+    if (cli.count("--level")) expect.level = plan.level;
+    if (cli.count("--seed")) expect.seed = plan.seed;
+    if (cli.count("--mode")) expect.mode = ModeName(plan);
+    std::string error;
+    play = game::RecordedPlay::Load(path, expect, error);
+    if (!play) return error;
+    const game::RecordingFormat::Header& h = play->header();
+    plan = {h.seed, h.level, h.mode == "arena" ? "arena" : "", h.width, h.height};
+    return {};
+}
+
+// A folder removed, with what it holds, when the run is over.
+struct TemporaryFolder {
+    std::string path;
+    TemporaryFolder() = default;
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+// A fresh save folder for a replay that was given none, so the player's own saves are neither
+// read nor written by it.
+std::string FreshDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "prankster-replay-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
 }  // namespace
@@ -170,6 +238,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--autopilot", autopilot, "Let the built-in autopilot play the level (or the arena with --mode arena)");
     cli.add_option("--levels", levels,
                    "With --autopilot: play this many levels in a row from --level (or the saved level), going on after each win");
+    std::string recordPath, replayPath;
+    cli.add_option("--record", recordPath, "Write the run's input, frame by frame, to FILE as JSON lines");
+    cli.add_option("--replay", replayPath,
+                   "Play a recording back: its level, seed, mode, window and input, the devices and autopilot ignored");
     cli.set_version_flag("--version", std::string("prankster ") + PRANKSTER_VERSION);
     if (const std::optional<int> status = eng::ParseCommandLine(cli, argc, argv)) return *status;
 
@@ -182,6 +254,21 @@ int main(int argc, char** argv) {
     int width = 720, height = 1280;
     if (!ParseWindowSize(windowSize, width, height))
         return BadInput("--window wants WIDTHxHEIGHT, such as 720x1280; got '" + windowSize + "'");
+    if (const std::string problem = RecordingFlagsProblem(cli, recordPath, replayPath); !problem.empty())
+        return BadInput(problem);
+    // A replay given no save folder plays in a fresh one, removed after it.
+    TemporaryFolder replayData;
+    if (!replayPath.empty() && !cli.count("--data-dir")) dataDir = replayData.path = FreshDataDir();
+    RunPlan plan{seed, level, mode, width, height};
+    std::optional<game::RecordedPlay> play;
+    if (!replayPath.empty())
+        if (const std::string problem = LoadReplay(cli, replayPath, dataDir, plan, play); !problem.empty())
+            return BadInput(problem);
+    seed = plan.seed;
+    level = plan.level;
+    mode = plan.mode;
+    width = plan.width;
+    height = plan.height;
     if (!screenshot.empty() && headless)
         return BadInput("--screenshot draws a frame and --headless draws none; use one or the other");
     const std::optional<game::PopupID> popupToOpen = game::PopupPreview::Parse(popup);
@@ -204,6 +291,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::Log::Info("Saves go to {}", dataDir);
+    game::InputRecorder recorder;
+    // The game's calendar days start at local midnight: a recording and its replay keep one zone.
+    if (!recordPath.empty() || play) {
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+    }
+    const int64_t clockStart = play ? play->header().clock : game::RecordedRun::ClockStart(headless);
+    if (!recordPath.empty()) {
+        const game::RecordingFormat::Header header{.build = PRANKSTER_VERSION, .seed = seed, .level = level,
+                                                   .mode = ModeName(plan), .width = width, .height = height,
+                                                   .clock = clockStart,
+                                                   .save = game::RecordedRun::SaveDigest(dataDir),
+                                                   .autopilot = autopilot};
+        if (std::string error; !recorder.Open(recordPath, header, error)) return BadInput(error);
+    }
 
     eng::App::Options options;
     options.headless = headless;
@@ -215,6 +317,8 @@ int main(int argc, char** argv) {
     game::SplashScene::applicationVersion = PRANKSTER_VERSION;
     eng::App app(options);
     eng::Screen::SetSize(width, height);
+    if (!recordPath.empty() || play) game::RecordedRun::PinClock(app, clockStart);
+    if (!recordPath.empty()) recorder.Attach(app);
     if (!cloud.empty()) return game::CloudCommand::Run(app, cloud, game::ServicesConfig::LoadDefault());
     int status = 0;
     game::AutopilotRun* levelRun = nullptr;
@@ -223,13 +327,19 @@ int main(int argc, char** argv) {
         const bool windowed = !headless && window.Open(eng::Window::Options{"Prankster", width, height, true});
         // The reason is already in the log; a run that was asked for a window plays in none.
         if (!headless && !windowed) return 1;
-        if (!StartContent(app, demo, mode, level, levels > 0)) return 1;
+        if (!StartContent(app, demo, mode, level, levels > 0, !recordPath.empty() || play.has_value())) return 1;
         if (autopilot && mode == "arena") game::OperaKingAutopilot::Attach();
         // The levels' run stops when the last game is over or one is lost; each writes its result.
         if (autopilot && (level > 0 || levels > 0))
             levelRun = &game::AutopilotRun::Attach([&app](bool /*allWon*/) { app.Quit(); }, std::max(levels, 1));
+        // The replay of the autopilot's play reports its level as the autopilot did; the recorded
+        // input steers, and the recording's length ends it.
+        if (play && play->header().autopilot && level > 0)
+            levelRun = &game::AutopilotRun::Attach(nullptr, 1, false);
         if (popupToOpen) game::PopupPreview::OpenOverMenu(*popupToOpen);
-        if (windowed) {
+        if (play) {
+            game::RecordedRun::Replay(app, windowed ? &window : nullptr, *play);
+        } else if (windowed) {
             // A screenshot run is a fixed-step run, so the same frame count gives the same picture.
             const bool fixedStep = !screenshot.empty();
             if (!window.Run(frames < 0 && fixedStep ? 1 : frames, fixedStep, screenshot)) status = 1;
@@ -237,10 +347,21 @@ int main(int argc, char** argv) {
             app.RunFixed(frames < 0 ? 600 : frames);
         }
     }
-    if (levelRun)
-        levelRun->ReportUnfinished();
-    else if (level > 0)
-        eng::Log::Info("{}", game::LevelDirectStart::ResultLine(level));
+    // The autopilot's run writes each level's line at its game over; otherwise the level's line
+    // says how it stood when the run stopped. A recording keeps that line.
+    if (levelRun) levelRun->ReportUnfinished();
+    std::string result = levelRun ? levelRun->LastResult() : std::string();
+    if (!levelRun && level > 0) eng::Log::Info("{}", result = game::LevelDirectStart::ResultLine(level));
+    const std::string endState = game::RecordedRun::EndState();
+    if (!recordPath.empty() && !recorder.Finish(result, endState)) {
+        eng::Log::Error("The recording {} could not be written whole", recordPath);
+        status = 1;
+    }
+    if (play && (result != play->end().result || endState != play->end().state)) {
+        eng::Log::Error("The replay did not reproduce its recording: it ended '{} {}' where the recording ended '{} {}'",
+                        result, endState, play->end().result, play->end().state);
+        status = 1;
+    }
     // The run is over: components that keep something for the next run (the end of the first
     // run for analytics) hear it once.
     app.world().SendApplicationQuit();
@@ -248,8 +369,9 @@ int main(int argc, char** argv) {
                    eng::SceneManager::GetActiveScene().name());
     // An arena autopilot run reports its round like a level: lost or unfinished is a failure.
     if (autopilot && mode == "arena" && game::OperaKingAutopilot::Outcome() != 1) status = 1;
-    // So do the levels the autopilot played: only every level won is a success.
-    if (levelRun && !levelRun->AllWon()) status = 1;
+    // So do the levels the autopilot played: only every level won is a success. A replay succeeds
+    // when it reproduces its recording, whatever the recorded outcome was.
+    if (levelRun && !play && !levelRun->AllWon()) status = 1;
     // With no player to see the message, a save that never reached its file shows in the status.
     if (headless && game::SaveHealth::AnySaveFailed()) {
         eng::Log::Error("Some of the player's progress could not be saved; see the errors above");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ProgramRun.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,10 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;  // standard output and error together
-};
+using testing_support::ProgramRun;
 
 class CommandLine : public ::testing::Test {
 protected:
@@ -31,12 +30,7 @@ protected:
     // Runs `program args` from the test folder with `environment` prefixed (an `env` argument list).
     [[nodiscard]] ProgramRun Start(const std::string& program, const std::string& args,
                             const std::string& environment = "") const {
-        const std::string log = (folder / "log.txt").string();
-        const std::string command = "cd '" + folder.string() + "' && env " + environment + " SDL_AUDIODRIVER=dummy '" +
-                                    program + "' " + args + " > '" + log + "' 2>&1 < /dev/null";
-        const int raw = std::system(command.c_str());
-        std::ifstream in(log);
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {std::istreambuf_iterator<char>(in), {}}};
+        return ProgramRun::Start(folder, program, args, environment);
     }
     [[nodiscard]] ProgramRun Game(const std::string& args, const std::string& environment = "") const {
         return Start(PRANKSTER_EXECUTABLE, args, environment);
