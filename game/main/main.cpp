@@ -21,6 +21,7 @@
 #include "game/core/GameComponents.h"
 #include "game/data/SaveHealth.h"
 #include "game/debug/AutopilotRun.h"
+#include "game/debug/DebugPanel.h"
 #include "game/debug/NavDemo.h"
 #include "game/debug/ObjectsDemo.h"
 #include "game/operaking/OperaKingAutopilot.h"
@@ -36,6 +37,13 @@
 #include "game/play/LevelDirectStart.h"
 
 namespace {
+
+// Developer builds (not Release) always have the testers' panel behind F1; others only with --debug-panel.
+#ifdef NDEBUG
+constexpr bool kDeveloperBuild = false;
+#else
+constexpr bool kDeveloperBuild = true;
+#endif
 
 std::string DefaultAssetsDir() {
     if (const char* env = std::getenv("PRANKSTER_ASSETS_DIR")) return env;
@@ -147,6 +155,7 @@ int main(int argc, char** argv) {
     std::string mode;
     bool autopilot = false;
     bool fastStart = false;
+    bool debugPanel = false;
     std::string popup;
     int level = 0;
     cli.add_option("--level", level, "Start in the game scene at this level, past splash and menu (1 and up)");
@@ -165,6 +174,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"backup", "restore"}));
     cli.add_option("--mode", mode, "Start a game mode directly (arena: the survival arena)")
         ->check(CLI::IsMember({"arena"}));
+    cli.add_flag("--debug-panel", debugPanel,
+                 "Show the testers' panel from the first frame (F1 shows and hides it; developer builds always have it)");
     cli.add_flag("--autopilot", autopilot, "Let the built-in autopilot play the level (or the arena with --mode arena)");
     cli.set_version_flag("--version", std::string("prankster ") + PRANKSTER_VERSION);
     if (const std::optional<int> status = eng::ParseCommandLine(cli, argc, argv)) return *status;
@@ -177,6 +188,8 @@ int main(int argc, char** argv) {
         return BadInput("--window wants WIDTHxHEIGHT, such as 720x1280; got '" + windowSize + "'");
     if (!screenshot.empty() && headless)
         return BadInput("--screenshot draws a frame and --headless draws none; use one or the other");
+    if (debugPanel && (headless || !cloud.empty()))
+        return BadInput("--debug-panel draws over the window and this run has none; drop --headless or --cloud");
     const std::optional<game::PopupID> popupToOpen = game::PopupPreview::Parse(popup);
     if (!popup.empty() && (!popupToOpen || !demo.empty()))
         return BadInput("--popup wants a popup name such as PopupSetting, and no --demo; got '" + popup + "'");
@@ -215,6 +228,7 @@ int main(int argc, char** argv) {
         const bool windowed = !headless && window.Open(eng::Window::Options{"Prankster", width, height, true});
         // The reason is already in the log; a run that was asked for a window plays in none.
         if (!headless && !windowed) return 1;
+        if (windowed && (kDeveloperBuild || debugPanel)) (void)window.AddDebugOverlay(game::DebugPanel::Draw, debugPanel);
         if (!StartContent(app, demo, mode, level)) return 1;
         if (autopilot && mode == "arena") game::OperaKingAutopilot::Attach();
         // The level's run stops when its game is over; the outcome is read from the level below.
