@@ -17,6 +17,7 @@ GameWindow::GameWindow(App& owner) : app(owner), self(std::make_shared<GameWindo
 GameWindow::~GameWindow() {
     *self = nullptr;
     app.SetEventPump({});
+    debugPanel.reset();
     overlay.reset();
     gl.reset();
 }
@@ -38,6 +39,15 @@ void GameWindow::Draw() {
     const int w = win.drawableWidth(), h = win.drawableHeight();
     // The interface's layout and draw list are built in the App's render phase; this draws them.
     gl->Render(w, h, [this, w, h] { overlay->Render(UiSystem::DrawList(), w, h); });
+    // Last, over cameras that draw over the interface too; the toolkit restores the GL state it changes.
+    if (debugPanel) debugPanel->Draw();
+}
+
+bool GameWindow::AddDebugOverlay(std::function<void()> content, bool startShown) {
+    if (!win.isOpen()) return false;
+    debugPanel = std::make_unique<DebugOverlay>(win, std::move(content));
+    debugPanel->SetShown(startShown);
+    return true;
 }
 
 void GameWindow::PumpEvents() {
@@ -45,6 +55,7 @@ void GameWindow::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         win.HandleEvent(event);
         if (event.type == SDL_QUIT) app.Quit();
+        if (debugPanel && debugPanel->HandleEvent(event)) continue;
         Input::HandleSdlEvent(event);
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/app/DebugOverlay.h"
 #include "engine/render/OverlayRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -30,6 +32,11 @@ public:
     // One frame of `delta` seconds, drawn and presented.
     void Frame(float delta);
     [[nodiscard]] bool SaveScreenshot(const std::string& path) const;
+    // Puts the testers' panel over this window after Open: `content` draws its widgets, F1 shows
+    // and hides it, and it starts shown when `startShown`. False when the window is not open.
+    bool AddDebugOverlay(std::function<void()> content, bool startShown);
+    // The panel, or none when this window has none.
+    [[nodiscard]] DebugOverlay* debugOverlay() { return debugPanel.get(); }
 
     [[nodiscard]] Window& window() { return win; }
     [[nodiscard]] Renderer* renderer() { return gl.get(); }
@@ -42,6 +49,7 @@ private:
     Window win;
     std::unique_ptr<Renderer> gl;
     std::unique_ptr<OverlayRenderer> overlay;
+    std::unique_ptr<DebugOverlay> debugPanel;  // made inside the GL context, released before it
     // Hooks the App keeps after this window is gone read this and do nothing.
     std::shared_ptr<GameWindow*> self;
 };

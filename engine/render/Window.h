@@ -46,6 +46,10 @@ public:
     [[nodiscard]] bool hasVsync() const { return vsyncOn; }
     // The frames in flight; none before Open.
     [[nodiscard]] const FrameFences* frameFences() const { return fences.get(); }
+    // The SDL window and its GL context, for the app layer's own drawing over the game (the
+    // testers' panel); none before Open.
+    [[nodiscard]] SDL_Window* sdlWindow() const { return window; }
+    [[nodiscard]] void* glContext() const { return context; }
 
 private:
     bool CreateContext(bool gles);

@@ -24,6 +24,7 @@
 #include "game/core/GameComponents.h"
 #include "game/data/SaveHealth.h"
 #include "game/debug/AutopilotRun.h"
+#include "game/debug/DebugPanel.h"
 #include "game/debug/InputRecorder.h"
 #include "game/debug/RecordedPlay.h"
 #include "game/debug/RecordedRun.h"
@@ -42,6 +43,13 @@
 #include "game/play/LevelDirectStart.h"
 
 namespace {
+
+// Developer builds (not Release) always have the testers' panel behind F1; others only with --debug-panel.
+#ifdef NDEBUG
+constexpr bool kDeveloperBuild = false;
+#else
+constexpr bool kDeveloperBuild = true;
+#endif
 
 std::string DefaultAssetsDir() {
     if (const char* env = std::getenv("PRANKSTER_ASSETS_DIR")) return env;
@@ -216,6 +224,7 @@ int main(int argc, char** argv) {
     std::string mode;
     bool autopilot = false;
     bool fastStart = false;
+    bool debugPanel = false;
     std::string popup;
     int level = 0;
     int levels = 0;
@@ -235,6 +244,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"backup", "restore"}));
     cli.add_option("--mode", mode, "Start a game mode directly (arena: the survival arena)")
         ->check(CLI::IsMember({"arena"}));
+    cli.add_flag("--debug-panel", debugPanel,
+                 "Show the testers' panel from the first frame (F1 shows and hides it; developer builds always have it)");
     cli.add_flag("--autopilot", autopilot, "Let the built-in autopilot play the level (or the arena with --mode arena)");
     cli.add_option("--levels", levels,
                    "With --autopilot: play this many levels in a row from --level (or the saved level), going on after each win");
@@ -271,6 +282,8 @@ int main(int argc, char** argv) {
     height = plan.height;
     if (!screenshot.empty() && headless)
         return BadInput("--screenshot draws a frame and --headless draws none; use one or the other");
+    if (debugPanel && (headless || !cloud.empty()))
+        return BadInput("--debug-panel draws over the window and this run has none; drop --headless or --cloud");
     const std::optional<game::PopupID> popupToOpen = game::PopupPreview::Parse(popup);
     if (!popup.empty() && (!popupToOpen || !demo.empty()))
         return BadInput("--popup wants a popup name such as PopupSetting, and no --demo; got '" + popup + "'");
@@ -327,6 +340,7 @@ int main(int argc, char** argv) {
         const bool windowed = !headless && window.Open(eng::Window::Options{"Prankster", width, height, true});
         // The reason is already in the log; a run that was asked for a window plays in none.
         if (!headless && !windowed) return 1;
+        if (windowed && (kDeveloperBuild || debugPanel)) (void)window.AddDebugOverlay(game::DebugPanel::Draw, debugPanel);
         if (!StartContent(app, demo, mode, level, levels > 0, !recordPath.empty() || play.has_value())) return 1;
         if (autopilot && mode == "arena") game::OperaKingAutopilot::Attach();
         // The levels' run stops when the last game is over or one is lost; each writes its result.

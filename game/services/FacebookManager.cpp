@@ -1,5 +1,6 @@
 #include "game/services/FacebookManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/platform/PictureDownloader.h"
 #include "engine/platform/PngCodec.h"
 #include "game/data/DataPersistent.h"
+#include "game/services/CloudCommand.h"
 #include "game/services/HttpProfileProvider.h"
 #include "game/services/LocalProfileProvider.h"
 
@@ -25,6 +27,7 @@ FacebookManager* FacebookManager::Spawn(const ServicesConfig& config) {
     eng::GameObject& object = eng::World::Current().CreateGameObject("FacebookManager");
     eng::DontDestroyOnLoad(object);
     FacebookManager& manager = object.AddComponent<FacebookManager>();
+    manager.services = config;
     if (config.profile.Configured()) manager.UseProvider(std::make_unique<HttpProfileProvider>(config.profile));
     else manager.UseProvider(std::make_unique<LocalProfileProvider>());
     return &manager;
@@ -109,9 +112,10 @@ void FacebookManager::DownloadAvatar() {
         if (!self) return;
         self->downloading = false;
         if (!r.ok) return eng::Log::Error("Avatar download failed: {}", r.error);
+        eng::Picture picture = ToAvatarSize(r.picture);
         std::string error;
-        if (!eng::PngCodec::WriteFile(AvatarFile(), r.picture, error)) eng::Log::Error("Avatar not saved: {}", error);
-        self->avatar = r.picture;
+        if (!eng::PngCodec::WriteFile(AvatarFile(), picture, error)) eng::Log::Error("Avatar not saved: {}", error);
+        self->avatar = std::move(picture);
     });
 }
 
@@ -120,11 +124,30 @@ const eng::Picture* FacebookManager::avatarTexture() {
     if (avatar) return &*avatar;
     std::string error;
     if (std::optional<eng::Picture> saved = eng::PngCodec::ReadFile(AvatarFile(), error)) {
-        avatar = std::move(saved);
+        avatar = ToAvatarSize(*saved);
         return &*avatar;
     }
     DownloadAvatar();
     return nullptr;
+}
+
+std::shared_ptr<ICloudStore> FacebookManager::CloudStore() const {
+    if (!IsSignedIn() || !facebookUserData || !facebookUserData->id) return nullptr;
+    if (!ICloudStore::IsSafeName(*facebookUserData->id)) return nullptr;
+    return CloudCommand::StoreFor(services, *facebookUserData->id);
+}
+
+eng::Picture FacebookManager::ToAvatarSize(const eng::Picture& picture) {
+    if (!picture.valid() || (picture.width == kAvatarSize && picture.height == kAvatarSize)) return picture;
+    eng::Picture out{kAvatarSize, kAvatarSize, std::vector<uint8_t>(kAvatarSize * kAvatarSize * 4)};
+    for (int y = 0; y < kAvatarSize; ++y)
+        for (int x = 0; x < kAvatarSize; ++x) {
+            const size_t from = (static_cast<size_t>(y * picture.height / kAvatarSize) * picture.width +
+                                 static_cast<size_t>(x * picture.width / kAvatarSize)) * 4;
+            std::copy_n(picture.rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                        out.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * kAvatarSize + x) * 4);
+        }
+    return out;
 }
 
 }  // namespace game

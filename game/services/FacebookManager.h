@@ -6,6 +6,7 @@
 #include "engine/platform/Picture.h"
 #include "game/core/Singleton.h"
 #include "game/data/FacebookUserData.h"
+#include "game/services/ICloudStore.h"
 #include "game/services/ISignInProvider.h"
 #include "game/services/ServicesConfig.h"
 
@@ -22,6 +23,8 @@ public:
 
     static constexpr const char* FacebookUserDataPath = "FacebookUserDataPath";
     static constexpr const char* FacebookUserAvatarPath = "FacebookUserAvatarPath";
+    // The avatar is kept (in memory and in its file) at this size, whatever the picture's own.
+    static constexpr int kAvatarSize = 180;
 
     // The manager for the whole run on an object kept across scene loads, signing in through the
     // configured profile endpoint, or the local profile without one.
@@ -43,6 +46,11 @@ public:
     // when neither is there a download starts and none is returned for now.
     [[nodiscard]] const eng::Picture* avatarTexture();
     [[nodiscard]] bool IsSignedIn() const { return signIn && signIn->IsSignedIn(); }
+    // The signed-in player's folder of the cloud store services.json names (a folder under the
+    // data folder without one); none while nobody is signed in or the profile has no usable id.
+    [[nodiscard]] std::shared_ptr<ICloudStore> CloudStore() const;
+    // Scales a picture to kAvatarSize square (nearest pixel); an invalid picture stays as it is.
+    [[nodiscard]] static eng::Picture ToAvatarSize(const eng::Picture& picture);
 
     std::optional<FacebookUserData> facebookUserData;
 
@@ -54,6 +62,7 @@ private:
     void DownloadAvatar();
 
     std::unique_ptr<ISignInProvider> signIn;
+    ServicesConfig services;
     std::optional<eng::Picture> avatar;
     bool downloading = false;
 };

@@ -84,11 +84,12 @@ void FirebaseManager::OnDestroy() {
 
 bool FirebaseManager::AnalyticsEnabled() const { return eng::Preferences::Shared().GetInt(kAnalyticsEnabledKey, 1) != 0; }
 
-void FirebaseManager::SetAnalyticsEnabled(bool enabled) {
+bool FirebaseManager::SetAnalyticsEnabled(bool enabled) {
     eng::Preferences& preferences = eng::Preferences::Shared();
     preferences.SetInt(kAnalyticsEnabledKey, enabled ? 1 : 0);
-    preferences.Save();
-    if (!enabled && events) events->Clear();
+    const bool saved = preferences.Save();
+    const bool cleared = enabled || !events || events->Clear();
+    return saved && cleared;
 }
 
 void FirebaseManager::Send(const std::string& name, const Parameters& parameters) {

@@ -55,7 +55,8 @@ public:
 
     [[nodiscard]] bool AnalyticsEnabled() const;
     // Off clears the queue and drops every later event, until it is switched on again.
-    void SetAnalyticsEnabled(bool enabled);
+    // False when the switch could not be saved or the queue not emptied.
+    bool SetAnalyticsEnabled(bool enabled);
 
     void play_level(int lvl);
     void UserAttemptRequestInter();

@@ -117,7 +117,16 @@ void RegisterUtilityPopups(eng::ComponentRegistry& registry) {
             .Field("rct_backup_restore", &PopupSetting::rct_backup_restore)
             .Field("rct_logout", &PopupSetting::rct_logout)
             .Field("rct_login", &PopupSetting::rct_login)
-            .Field("rct_chooseExisted", &PopupSetting::rct_chooseExisted);
+            .Field("rct_chooseExisted", &PopupSetting::rct_chooseExisted)
+            .Field("btnAnalytics", &PopupSetting::btnAnalytics)
+            .Field("imgAnalytics", &PopupSetting::imgAnalytics)
+            .Field("spriteAnalyticsOn", &PopupSetting::spriteAnalyticsOn)
+            .Field("spriteAnalyticsOff", &PopupSetting::spriteAnalyticsOff)
+            .Field("btn_chooseOld", &PopupSetting::btn_chooseOld)
+            .Field("btn_chooseNew", &PopupSetting::btn_chooseNew)
+            .Field("tmp_oldData", &PopupSetting::tmp_oldData)
+            .Field("tmp_newData", &PopupSetting::tmp_newData)
+            .Field("tmp_chooseExisted", &PopupSetting::tmp_chooseExisted);
     });
     registry.Register<PopupSettingInGame>("PopupSettingInGame", [](auto& f) {
         DescribeSwitches(f);

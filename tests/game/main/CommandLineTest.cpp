@@ -62,6 +62,8 @@ TEST_F(CommandLine, BadFlagsAreExitStatusTwoWithOneReason) {
         {"--screenshot '" + (folder / "nowhere" / "shot.png").string() + "'", "SDL_VIDEODRIVER=offscreen",
          (folder / "nowhere").string() + " does not exist"},
         {"--headless --screenshot shot.png", "", "use one or the other"},
+        {"--headless --debug-panel", "", "--debug-panel draws over the window"},
+        {"--cloud backup --debug-panel", "", "--debug-panel draws over the window"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = Game(DataArg() + " " + c.args, c.environment);

@@ -154,3 +154,38 @@ TEST_F(FacebookManagerTest, TheLocalProfileSignsInOnceThePlayerHasNamedIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture whose four quarters are red, green, blue and white, so scaling shows where each lands.
+eng::Picture Quarters(int w, int h) {
+    eng::Picture p{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int q = (y >= h / 2 ? 2 : 0) + (x >= w / 2 ? 1 : 0);
+            const uint8_t rgb[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+            uint8_t* px = &p.rgba[(static_cast<size_t>(y) * w + x) * 4];
+            px[0] = rgb[q][0], px[1] = rgb[q][1], px[2] = rgb[q][2], px[3] = 255;
+        }
+    return p;
+}
+
+TEST(FacebookAvatar, EveryPictureIsKeptAt180SquareWithItsQuartersInPlace) {
+    const int s = FacebookManager::kAvatarSize;
+    for (const auto& [w, h] : {std::pair{256, 256}, std::pair{64, 32}, std::pair{180, 180}, std::pair{1000, 700}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const eng::Picture out = FacebookManager::ToAvatarSize(Quarters(w, h));
+        ASSERT_EQ(out.width, s);
+        ASSERT_EQ(out.height, s);
+        ASSERT_TRUE(out.valid());
+        const auto at = [&](int x, int y) { return std::vector<uint8_t>(&out.rgba[(y * s + x) * 4], &out.rgba[(y * s + x) * 4] + 3); };
+        EXPECT_EQ(at(2, 2), (std::vector<uint8_t>{255, 0, 0}));
+        EXPECT_EQ(at(s - 3, 2), (std::vector<uint8_t>{0, 255, 0}));
+        EXPECT_EQ(at(2, s - 3), (std::vector<uint8_t>{0, 0, 255}));
+        EXPECT_EQ(at(s - 3, s - 3), (std::vector<uint8_t>{255, 255, 255}));
+    }
+    const eng::Picture broken{10, 10, std::vector<uint8_t>(12)};
+    EXPECT_EQ(FacebookManager::ToAvatarSize(broken).width, 10) << "a picture that is not whole is left alone";
+}
+
+}  // namespace
