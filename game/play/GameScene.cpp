@@ -19,6 +19,7 @@
 #include "game/ui/AudioManager.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SplashScene.h"
+#include "game/ui/hud/UI_PrankObjectiveProgress.h"
 
 namespace game {
 namespace {
@@ -117,9 +118,8 @@ void GameScene::ResetInterface() {
         group->alpha = 0.f;
         group->interactable = group->blocksRaycasts = true;
     }
-    const GameManager* manager = GameManager::Instance();
     if (eng::Text* count = tmp_prankCount.Get())
-        count->text = fmt::format("0/{}", manager ? manager->PrankObjects.size() : 0);
+        count->text = UI_PrankObjectiveProgress::CounterText(UI_PrankObjectiveProgress::TallyOf(GameManager::Instance()));
     SetShown(btn_SkipAnim, false);
     SetShown(rct_cooldown, false);
     SetShown(tgl_scope, false);

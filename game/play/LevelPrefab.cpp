@@ -30,6 +30,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerPetController.h"
 #include "game/ui/hud/UI_PlayerState.h"
+#include "game/ui/hud/UI_PrankList.h"
 
 namespace game {
 namespace {
@@ -218,6 +219,19 @@ void LevelPrefab::SetupPlay() {
             [playerRef] { return playerRef ? playerRef->GetT() : nullptr; },
             [enemyRef] { return enemyRef ? enemyRef->GetTargetPos() : glm::vec3(0.f); }, col_cameraBG);
     }
+    if (UI_PrankList* list = UI_PrankList::Instance()) list->SetData(ListedPranks());
+}
+
+// The pranks the HUD lists: the active ones, leaving out currency traps and the ones a video pays for.
+std::vector<eng::Ref<PrankObjective>> LevelPrefab::ListedPranks() const {
+    std::vector<eng::Ref<PrankObjective>> listed;
+    for (const eng::Ref<PrankObjective>& prank : allPrankObjectivesCopy) {
+        if (!prank || !prank->gameObject().activeInHierarchy() || prank->IsCurrencyTrap()) continue;
+        const auto& tools = prank->toolsRequired;
+        if (std::none_of(tools.begin(), tools.end(), [](const ToolInfo& t) { return t.itemID == ItemID::Tool_VideoReward; }))
+            listed.push_back(prank);
+    }
+    return listed;
 }
 
 // A level whose number is 3 more than a multiple of 5 lends a pet the player does not own yet;

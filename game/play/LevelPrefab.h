@@ -119,6 +119,7 @@ private:
     void SetupDog();
     void SetupPlay();
     [[nodiscard]] PlayerPetController* ChoosePet();
+    [[nodiscard]] std::vector<eng::Ref<PrankObjective>> ListedPranks() const;
     void RunPreview();
     [[nodiscard]] Item* FindItem(ItemID id, const char* list) const;
     [[nodiscard]] bool IsRoutineItem(const Item* item) const;

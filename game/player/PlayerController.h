@@ -47,6 +47,8 @@ public:
     // The set-up sound, and the base duration scaled by the fast-hand booster.
     float AnimStartSetup(AnimationInfo* info) override;
 
+    // The tools he holds (the component beside him; none before it is added).
+    [[nodiscard]] PlayerInventoryBehaviour* Inventory();
     // Marks the bundle picked, puts its tools in the inventory and plays the pick.
     void PickBundle(PrankToolBundle* toolBundle);
     // Starts setting up currentTriggerObj when it waits and the inventory holds its tools;
@@ -98,7 +100,6 @@ private:
     void ExitObjectiveVolume(eng::GameObject& go);
     void Subscribe();
     void CollectMaterials();
-    [[nodiscard]] PlayerInventoryBehaviour* Inventory();
     [[nodiscard]] PlayerMovementBehaviour* Mover();
 
     void OnPlayerHasBeenCaught(EnemyController* enemy, PlayerController* player);

@@ -7,9 +7,16 @@
 #include "engine/core/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/EnumUtil.h"
+#include "game/data/ItemIDNames.h"
 #include "game/data/ItemManager.h"
+#include "game/data/LevelDataManager.h"
 #include "game/data/UserData.h"
+#include "game/enemies/EnemyController.h"
+#include "game/level/PrankObjective.h"
 #include "game/play/GameEventsSystem.h"
+#include "game/play/GameManager.h"
+#include "game/services/FirebaseManager.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/hud/RewardedVideo.h"
@@ -197,6 +204,31 @@ void PopupGameEnd::OnContinue() {
 void PopupGameEnd::OnDisable() {
     eng::Tweens::Kill(static_cast<const eng::Object*>(this));
     Popup::OnDisable();
+}
+
+void PopupGameEnd::ReportResult(int level, bool isWin) {
+    FirebaseManager* analytics = FirebaseManager::Instance();
+    if (!analytics) return;
+    const GameManager* game = GameManager::Instance();
+    const UserData* user = UserData::Instance();
+    LevelDataManager* levels = user ? user->levelDataManager.Get() : nullptr;
+    const LevelData* record = levels ? levels->GetLevelData(level) : nullptr;
+    FirebaseManager::WinrateParams params;
+    params.level = level;
+    params.isWin = isWin;
+    params.firstWinCount = record ? record->firstWinCount : 0;
+    params.duration = game ? game->GetPlayTime() : 0.0;
+    const EnemyController* enemy = game ? game->eController.Get() : nullptr;
+    params.rage = std::to_string(enemy ? static_cast<int>(enemy->currentAngry) : 0);
+    analytics->winrate(&params);
+    if (isWin || !game) return;
+    for (const eng::Ref<PrankObjective>& prank : game->prankCount)
+        if (prank) analytics->TrapLose(TrapLoseName(level, *prank));
+}
+
+std::string PopupGameEnd::TrapLoseName(int level, const PrankObjective& prank) {
+    const bool ready = prank.State() == PrankObjectiveState::Ready;
+    return fmt::format("{:03}_{}_{}", level, EnumUtil::Name(prank.itemID), ready ? "ready" : "wait");
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class PrankObjective;
+
 class ItemManager;
 
 // What the win and lose popups share. The level's coins are paid the moment the popup shows, before
@@ -74,6 +76,12 @@ protected:
     virtual void OnVideoRewarded(int from, int end);
     // Where the popup goes when the player continues.
     virtual void Leave() = 0;
+
+    // The level's result to analytics: level, outcome, losses before the first win and play time;
+    // a loss adds the enemy's anger and one line per prank left undone, ready or still waiting.
+    static void ReportResult(int level, bool isWin);
+    // "007_<item>_ready" (or "_wait"): a prank left undone when level 7 was lost.
+    [[nodiscard]] static std::string TrapLoseName(int level, const PrankObjective& prank);
 
     [[nodiscard]] static ItemManager* Items();
     static void SetText(const eng::Ref<eng::Text>& text, const std::string& value);

@@ -18,6 +18,7 @@ void PopupGameLose::OnShow() {
     const int level = std::abs(levels ? levels->playingLevel() : 0);
     std::string next = "Next";
     if (!isMiniGame) {
+        ReportResult(level, false);
         if (levels) levels->UpdateLevelData(level, 3, false);
         const GameManager* game = GameManager::Instance();
         curScore = (game ? game->userScore : 0) * kCoinsPerScore;

@@ -80,6 +80,7 @@ void PopupGameWin::OnShow() {
 void PopupGameWin::RecordWin(int level) {
     const GameManager* game = GameManager::Instance();
     const int userScore = game ? game->userScore : 0;
+    ReportResult(level, true);
     LevelDataManager* levels = Levels();
     if (levels) levels->UpdateLevelData(level, 3, true);
     SetText(txtComment, Comment(userScore));

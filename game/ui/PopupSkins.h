@@ -58,7 +58,7 @@ public:
     eng::Ref<eng::Text> txtAdsUnlockPrice;
     int curCoin = 0;
     // How videos are watched; every video is granted at once until an ad network is attached.
-    VideoRewardFn videoReward = InstantRewardedVideo();
+    VideoRewardFn videoReward = AdsRewardedVideo();
 
     // The model on the turntable.
     [[nodiscard]] const SkinModelView& currentSkin() const { return go_currentSkin; }

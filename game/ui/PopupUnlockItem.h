@@ -41,7 +41,7 @@ public:
     std::function<void()> act_success;
     std::function<void()> act_failed;
     ItemLocation location = ItemLocation::Generic;
-    VideoRewardFn videoReward = InstantRewardedVideo();
+    VideoRewardFn videoReward = AdsRewardedVideo();
 
     [[nodiscard]] const SkinModelView& currentSkin() const { return go_currentSkin; }
 

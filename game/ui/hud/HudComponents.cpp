@@ -10,6 +10,8 @@
 #include "game/ui/hud/PopupBoosterIngame.h"
 #include "game/ui/hud/UI_PlayerState.h"
 #include "game/ui/hud/UI_PrankList.h"
+#include "game/ui/hud/UI_PrankObjectiveProgress.h"
+#include "game/ui/hud/UI_PrankToolPicked.h"
 #include "game/ui/hud/UI_PrankToolInfoCell.h"
 
 namespace game {
@@ -60,6 +62,11 @@ void RegisterHudComponents(eng::ComponentRegistry& registry) {
             .Field("objTick", &UI_PrankToolInfoCell::objTick);
     });
     registry.Register<UI_PrankList>("UI_PrankList", [](auto& f) { f.Field("toolCells", &UI_PrankList::toolCells); });
+    registry.Register<UI_PrankToolPicked>("UI_PrankToolPicked", [](auto& f) { f.Field("cells", &UI_PrankToolPicked::cells); });
+    registry.Register<UI_PrankObjectiveProgress>("UI_PrankObjectiveProgress", [](auto& f) {
+        f.Field("txtProgress", &UI_PrankObjectiveProgress::txtProgress)
+            .Field("imgProgress", &UI_PrankObjectiveProgress::imgProgress);
+    });
     registry.Register<UI_EnemyState>("UI_EnemyState", [](auto& f) {
         f.Field("customButton", &UI_EnemyState::customButton)
             .Field("imgTask", &UI_EnemyState::imgTask)

@@ -54,7 +54,7 @@ TEST_F(GameSceneTest, StartsWithTheControlsOffTheSkipButtonShownAndTheLevelLabel
     EXPECT_FALSE(Shown(scene->tgl_scope.Get()));
     EXPECT_FALSE(Shown(scene->rct_ToolPick.Get()));
     EXPECT_EQ(scene->tmp_level->text, "Level \n 1");
-    EXPECT_EQ(scene->tmp_prankCount->text, "0/0");
+    EXPECT_EQ(scene->tmp_prankCount->text, "0/2") << "the counter shows the first house's two pranks from the start";
     ASSERT_NE(PlayerInput::Instance(), nullptr);
     EXPECT_NE(PlayerInput::Instance()->joystickMovement.Get(), nullptr) << "the scene's input reads its joystick";
 
