@@ -21,6 +21,8 @@
 #include "game/core/GameComponents.h"
 #include "game/data/SaveHealth.h"
 #include "game/debug/AutopilotRun.h"
+#include "game/debug/EnemyDemo.h"
+#include "game/debug/EnemyDemoDriver.h"
 #include "game/debug/NavDemo.h"
 #include "game/debug/ObjectsDemo.h"
 #include "game/operaking/OperaKingAutopilot.h"
@@ -97,6 +99,14 @@ void SpawnServices() {
     game::FacebookManager::Spawn(services);
 }
 
+// A headless enemy demo run to its end succeeds only when its whole script ran.
+bool EnemyDemoFinished(eng::App& app) {
+    const auto* driver = app.world().FindObjectOfType<game::EnemyDemoDriver>();
+    if (driver && driver->Finished()) return true;
+    eng::Log::Error("The enemy demo did not reach its catch");
+    return false;
+}
+
 // Builds what the run starts from: a named demo scene, the arena, a level, or the game from its splash.
 bool StartContent(eng::App& app, const std::string& demo, const std::string& mode, int level) {
     if (demo.empty()) SpawnServices();
@@ -127,7 +137,8 @@ bool StartContent(eng::App& app, const std::string& demo, const std::string& mod
     }
     if (demo == "nav") return game::NavDemo::Build(app) != nullptr;
     if (demo == "objects") return game::ObjectsDemo::Build(app) != nullptr;
-    eng::Log::Error("Unknown demo '{}' (known: render, ui, nav, objects)", demo);
+    if (demo == "enemy") return game::EnemyDemo::Build(app) != nullptr;
+    eng::Log::Error("Unknown demo '{}' (known: render, ui, nav, objects, enemy)", demo);
     return false;
 }
 
@@ -160,7 +171,7 @@ int main(int argc, char** argv) {
     cli.add_option("--window", windowSize, "Window size WIDTHxHEIGHT (taller than wide is portrait)");
     cli.add_option("--screenshot", screenshot,
                    "Save the last frame as PNG and exit (renders at the fixed step; offscreen works without a display)");
-    cli.add_option("--demo", demo, "Start a demo scene instead of the game (render, ui, nav, objects)");
+    cli.add_option("--demo", demo, "Start a demo scene instead of the game (render, ui, nav, objects, enemy)");
     cli.add_option("--cloud", cloud, "Back the saves up to the cloud store or restore them from it, then exit")
         ->check(CLI::IsMember({"backup", "restore"}));
     cli.add_option("--mode", mode, "Start a game mode directly (arena: the survival arena)")
@@ -225,8 +236,10 @@ int main(int argc, char** argv) {
             const bool fixedStep = !screenshot.empty();
             if (!window.Run(frames < 0 && fixedStep ? 1 : frames, fixedStep, screenshot)) status = 1;
         } else {
-            app.RunFixed(frames < 0 ? 600 : frames);
+            // The enemy demo stops itself when its script is done; the limit only bounds a stuck one.
+            app.RunFixed(frames >= 0 ? frames : demo == "enemy" ? game::EnemyDemo::kFrameLimit : 600);
         }
+        if (demo == "enemy" && frames < 0 && !EnemyDemoFinished(app)) status = 1;
     }
     if (level > 0) eng::Log::Info("{}", game::LevelDirectStart::ResultLine(level));
     // The run is over: components that keep something for the next run (the end of the first
