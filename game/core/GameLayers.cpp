@@ -12,6 +12,7 @@ void GameLayers::NameLayers() {
     eng::LayerNames::Set(GameLayers::Player, "Player");
     eng::LayerNames::Set(GameLayers::Enemy, "Enemy");
     eng::LayerNames::Set(GameLayers::Wall, "Wall");
+    eng::LayerNames::Set(GameLayers::Door, "Door");
     eng::LayerNames::Set(GameLayers::PlayerPet, "PlayerPet");
 }
 

@@ -13,6 +13,9 @@ struct GameLayers {
     static constexpr int Player = 11;
     static constexpr int Enemy = 12;
     static constexpr int Wall = 13;
+    // Door leaves: they block sight like a wall while shut, but they are not baked into the nav
+    // mesh, so the doorway stays walkable.
+    static constexpr int Door = 14;
     static constexpr int PlayerPet = 17;
 
     // Gives the engine these layers' names; RegisterGameComponents does it for every App.

@@ -25,6 +25,8 @@
 #include "game/data/SaveHealth.h"
 #include "game/debug/AutopilotRun.h"
 #include "game/debug/DebugPanel.h"
+#include "game/debug/EnemyDemo.h"
+#include "game/debug/EnemyDemoDriver.h"
 #include "game/debug/InputRecorder.h"
 #include "game/debug/RecordedPlay.h"
 #include "game/debug/RecordedRun.h"
@@ -113,6 +115,14 @@ void SpawnServices(bool recorded) {
     game::FacebookManager::Spawn(services);
 }
 
+// A headless enemy demo run to its end succeeds only when its whole script ran.
+bool EnemyDemoFinished(eng::App& app) {
+    const auto* driver = app.world().FindObjectOfType<game::EnemyDemoDriver>();
+    if (driver && driver->Finished()) return true;
+    eng::Log::Error("The enemy demo did not reach its catch");
+    return false;
+}
+
 // Builds what the run starts from: a named demo scene, the arena, a level, or the game from its splash.
 bool StartContent(eng::App& app, const std::string& demo, const std::string& mode, int level, bool savedLevel,
                   bool recorded) {
@@ -144,7 +154,8 @@ bool StartContent(eng::App& app, const std::string& demo, const std::string& mod
     }
     if (demo == "nav") return game::NavDemo::Build(app) != nullptr;
     if (demo == "objects") return game::ObjectsDemo::Build(app) != nullptr;
-    eng::Log::Error("Unknown demo '{}' (known: render, ui, nav, objects)", demo);
+    if (demo == "enemy") return game::EnemyDemo::Build(app) != nullptr;
+    eng::Log::Error("Unknown demo '{}' (known: render, ui, nav, objects, enemy)", demo);
     return false;
 }
 
@@ -239,7 +250,7 @@ int main(int argc, char** argv) {
     cli.add_option("--window", windowSize, "Window size WIDTHxHEIGHT (taller than wide is portrait)");
     cli.add_option("--screenshot", screenshot,
                    "Save the last frame as PNG and exit (renders at the fixed step; offscreen works without a display)");
-    cli.add_option("--demo", demo, "Start a demo scene instead of the game (render, ui, nav, objects)");
+    cli.add_option("--demo", demo, "Start a demo scene instead of the game (render, ui, nav, objects, enemy)");
     cli.add_option("--cloud", cloud, "Back the saves up to the cloud store or restore them from it, then exit")
         ->check(CLI::IsMember({"backup", "restore"}));
     cli.add_option("--mode", mode, "Start a game mode directly (arena: the survival arena)")
@@ -358,8 +369,10 @@ int main(int argc, char** argv) {
             const bool fixedStep = !screenshot.empty();
             if (!window.Run(frames < 0 && fixedStep ? 1 : frames, fixedStep, screenshot)) status = 1;
         } else {
-            app.RunFixed(frames < 0 ? 600 : frames);
+            // The enemy demo stops itself when its script is done; the limit only bounds a stuck one.
+            app.RunFixed(frames >= 0 ? frames : demo == "enemy" ? game::EnemyDemo::kFrameLimit : 600);
         }
+        if (demo == "enemy" && frames < 0 && !EnemyDemoFinished(app)) status = 1;
     }
     // The autopilot's run writes each level's line at its game over; otherwise the level's line
     // says how it stood when the run stopped. A recording keeps that line.

@@ -27,6 +27,9 @@ CHECK = "--check" in sys.argv[1:]
 STALE = []
 
 LAYER_TOOL, LAYER_OBJECTIVE = 9, 10
+# The door leaf blocks sight while it is shut and swings out of the line when open; it is on a layer
+# of its own so the sight masks can name it apart from the walls that the nav bake cuts out.
+LAYER_DOOR = 14
 SEEN, TOUCH = 0, 1
 CLIP_FIX, CLIP_SETUP, CLIP_USE, CLIP_DINHTRAP = 1, 10, 13, 18
 USE_SECONDS = 3.0
@@ -498,7 +501,7 @@ def door():
              node(ids, "Lintel", (0, 2.15, 0), (1.2, 0.1, 0.2), prim="Cube", color=frame)]
     panel = node(ids, "Panel", (0.5, 0, 0), (1.0, 2.0, 0.06), prim="Cube", color=(0.75, 0.5, 0.3))
     knob = node(ids, "Knob", (0.88, 0, -0.06), (0.08, 0.08, 0.08), prim="Sphere", color=(0.95, 0.8, 0.3))
-    leaf = node(ids, "Leaf", (-0.5, 1.02, 0), nid=leaf_id, children=[panel, knob], comps=[
+    leaf = node(ids, "Leaf", (-0.5, 1.02, 0), nid=leaf_id, layer=LAYER_DOOR, children=[panel, knob], comps=[
         {"type": "Rigidbody", "fields": {"mass": 10.0, "useGravity": False}},
         {"type": "BoxCollider", "fields": {"center": [0.5, 0, 0], "size": [1.0, 2.0, 0.06]}},
         {"type": "HingeJoint", "fields": {"useSpring": True, "spring": {"spring": 50.0, "damper": 20.0, "targetPosition": 0.0},

@@ -75,6 +75,12 @@ protected:
         gm->eController = eng::Ref<game::EnemyController>(&enemy);
         return enemy;
     }
+    // The enemy wearing an authored skin: Init loads it, with its animator and its clip records.
+    game::EnemyController& SkinnedEnemy(const glm::vec3& at, game::ItemID skin = game::ItemID::Skin_Boss_0) {
+        game::EnemyController& enemy = Enemy(at);
+        enemy.skinID = skin;
+        return enemy;
+    }
     // A routine item whose anchor is its own position.
     game::Item& Spot(const std::string& name, const glm::vec3& at, game::ItemID id) {
         eng::GameObject& go = world().CreateGameObject(name);

@@ -93,6 +93,16 @@ TEST_F(CommandLine, AHeadlessRunSaysWhereSavesGo) {
         << homeless.output;
 }
 
+// The enemy demo needs no frame count: it stops when its script is done and says so.
+TEST_F(CommandLine, TheEnemyDemoEndsByItselfOnceThePlayerIsCaught) {
+    const ProgramRun run = Game(DataArg() + " --headless --demo enemy", kNoDisplay);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const size_t caught = run.output.find("Enemy demo: caught");
+    ASSERT_NE(caught, std::string::npos) << run.output;
+    EXPECT_LT(run.output.find("Enemy demo: repaired CayThong"), caught) << run.output;
+    EXPECT_NE(run.output.find("Enemy demo: done", caught), std::string::npos) << run.output;
+}
+
 #ifdef PRANKSTER_NAVBAKE
 TEST_F(CommandLine, TheNavBakerRefusesBadFlagsWithStatusTwo) {
     EXPECT_EQ(Start(PRANKSTER_NAVBAKE, "--no-such-flag").status, 2);
