@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
@@ -26,6 +27,11 @@ public:
         float emissionR = 0.f, emissionG = 0.f, emissionB = 0.f;
         float flicker = 0.f;
         float invisible = 0.f;
+        // The main texture (null: white) with its tiling and offset, and whether it is mapped by
+        // world position (merged meshes are in world space, so that maps the same merged or alone).
+        TexturePtr texture;
+        float tileX = 1.f, tileY = 1.f, offsetX = 0.f, offsetY = 0.f;
+        float worldUV = 0.f;
         auto operator<=>(const Look&) const = default;
         [[nodiscard]] glm::vec3 emission() const { return {emissionR, emissionG, emissionB}; }
     };

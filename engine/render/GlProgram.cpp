@@ -29,6 +29,8 @@ uniform vec3 u_Ambient;
 uniform vec3 u_CameraPos;
 uniform vec3 u_CameraForward;
 uniform float u_Time;
+uniform vec4 u_MainTexST;
+uniform float u_WorldUV;
 out vec4 v_Color;
 out vec2 v_UV;
 out float v_Depth;
@@ -43,7 +45,14 @@ void main() {
     float pulse = u_Flicker > 0.5 ? 0.5 + 0.5 * sin(u_Time * 9.424778) : 1.0;
     rgb += u_Emission * pulse;
     v_Color = vec4(rgb, base.a * mix(1.0, 0.25, clamp(u_Invisible, 0.0, 1.0)));
-    v_UV = a_UV;
+    // World-mapped textures project along the surface's main axis, so a stretched box keeps
+    // its pattern's size: floors by x and z, walls by their length and height.
+    vec2 uv = a_UV;
+    if (u_WorldUV > 0.5) {
+        vec3 an = abs(mat3(u_Model) * a_Normal);
+        uv = an.y >= an.x && an.y >= an.z ? world.xz : (an.x >= an.z ? world.zy : world.xy);
+    }
+    v_UV = uv * u_MainTexST.xy + u_MainTexST.zw;
     v_Depth = dot(world.xyz - u_CameraPos, u_CameraForward);
     gl_Position = u_ViewProj * world;
 }
@@ -56,9 +65,17 @@ in vec2 v_UV;
 in float v_Depth;
 uniform float u_FadeAlpha;
 uniform float u_EnemyToCamera;
+uniform sampler2D u_MainTex;
 layout(location = 0) out vec4 o_Color;
 void main() {
     float alpha = v_Color.a;
+    vec3 rgb = v_Color.rgb;
+#ifndef PARTICLE
+    // Untextured draws sample a white pixel: one path, no branch per fragment.
+    vec4 texel = texture(u_MainTex, v_UV);
+    rgb *= texel.rgb;
+    alpha *= texel.a;
+#endif
 #ifdef WALL_FADE
     float t = clamp((u_EnemyToCamera - v_Depth) / 0.5, 0.0, 1.0);
     alpha *= mix(1.0, u_FadeAlpha, t);
@@ -68,7 +85,7 @@ void main() {
     vec2 c = v_UV * 2.0 - 1.0;
     alpha *= 1.0 - smoothstep(0.5, 1.0, dot(c, c));
 #endif
-    o_Color = vec4(v_Color.rgb, alpha);
+    o_Color = vec4(rgb, alpha);
 }
 )";
 
@@ -136,6 +153,9 @@ GlProgram::GlProgram(GlslDialect dialect, ShaderVariant variant) {
     lightDir = at("u_LightDir"), lightColor = at("u_LightColor"), ambient = at("u_Ambient");
     cameraPos = at("u_CameraPos"), cameraForward = at("u_CameraForward");
     enemyToCamera = at("u_EnemyToCamera"), time = at("u_Time");
+    mainTexST = at("u_MainTexST"), worldUV = at("u_WorldUV"), mainTex = at("u_MainTex");
+    Use();
+    glUniform1i(mainTex, 0);
 }
 
 GlProgram::~GlProgram() {

@@ -31,6 +31,7 @@ public:
     GLint color = -1, emission = -1, mode = -1, flicker = -1, invisible = -1, fadeAlpha = -1;
     GLint lightDir = -1, lightColor = -1, ambient = -1, cameraPos = -1, cameraForward = -1;
     GLint enemyToCamera = -1, time = -1;
+    GLint mainTexST = -1, worldUV = -1, mainTex = -1;
 
 private:
     GLuint program = 0;

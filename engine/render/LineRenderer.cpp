@@ -15,9 +15,13 @@ void LineRenderer::BuildRibbon(const glm::vec3& cameraPosition, Mesh& out) const
     if (loop && pts.size() > 2) pts.push_back(pts.front());
     std::vector<glm::vec3> verts;
     std::vector<glm::vec4> colors;
+    std::vector<glm::vec2> uvs;
     std::vector<uint32_t> tris;
+    float distance = 0.f;
     if (pts.size() >= 2) {
         for (size_t i = 0; i < pts.size(); ++i) {
+            if (i > 0) distance += glm::length(pts[i] - pts[i - 1]);
+            uvs.insert(uvs.end(), {glm::vec2(distance, 0.f), glm::vec2(distance, 1.f)});
             const float t = float(i) / float(pts.size() - 1);
             const glm::vec3 along = pts[std::min(i + 1, pts.size() - 1)] - pts[i > 0 ? i - 1 : 0];
             glm::vec3 side = glm::cross(along, cameraPosition - pts[i]);
@@ -36,6 +40,7 @@ void LineRenderer::BuildRibbon(const glm::vec3& cameraPosition, Mesh& out) const
     }
     out.SetVertices(std::move(verts));
     out.SetColors(std::move(colors));
+    out.SetUVs(std::move(uvs));
     out.SetTriangles(std::move(tris));
 }
 

@@ -5,12 +5,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Mesh.h"
+#include "engine/render/Material.h"
 
 namespace eng {
 
 // A ribbon through a list of points that always faces the camera (paths, aiming lines). Widths
 // and colours run from the first point to the last. Points are in world space, or in the object's
-// space when `useWorldSpace` is off. Drawn unlit and blended.
+// space when `useWorldSpace` is off. Drawn unlit and blended, with `material` when it has one (its
+// colour and main texture); the texture runs along the ribbon one unit of u per world unit of
+// length (the material's tiling scales it), v across from 0 to 1.
 class LineRenderer : public Component {
 public:
     ~LineRenderer() override;
@@ -30,6 +33,7 @@ public:
     glm::vec4 endColor{1.f};
     bool useWorldSpace = true;
     bool loop = false;
+    MaterialPtr material;
 
     int liveListIndex = -1;
 };

@@ -22,8 +22,35 @@ glm::vec4 Material::GetColor(const std::string& name, glm::vec4 fallback) const 
 }
 
 bool Material::HasProperty(const std::string& name) const {
-    return floats.count(name) || ints.count(name) || colors.count(name);
+    return floats.count(name) || ints.count(name) || colors.count(name) || textures.count(name);
 }
+
+void Material::SetTexture(const std::string& name, const std::string& textureName) {
+    if (textureName.empty()) textures.erase(name);
+    else textures[name] = textureName;
+}
+
+std::string Material::GetTextureName(const std::string& name) const {
+    auto it = textures.find(name);
+    return it == textures.end() ? std::string() : it->second;
+}
+
+TexturePtr Material::GetTexture(const std::string& name) const {
+    auto it = textures.find(name);
+    return it == textures.end() ? nullptr : Texture::Find(it->second);
+}
+
+void Material::SetTextureScale(const std::string& name, const glm::vec2& scale) {
+    const glm::vec4 st = TextureST(name);
+    SetColor(name + "_ST", glm::vec4(scale, st.z, st.w));
+}
+
+void Material::SetTextureOffset(const std::string& name, const glm::vec2& offset) {
+    const glm::vec4 st = TextureST(name);
+    SetColor(name + "_ST", glm::vec4(st.x, st.y, offset));
+}
+
+glm::vec4 Material::TextureST(const std::string& name) const { return GetColor(name + "_ST", glm::vec4(1.f, 1.f, 0.f, 0.f)); }
 
 float Material::Number(const std::string& name, float fallback) const {
     if (auto it = floats.find(name); it != floats.end()) return it->second;
@@ -49,6 +76,15 @@ bool ParseShader(const nlohmann::json& j, ShaderKind& out, std::string& error) {
 }
 
 bool ParseProperty(const std::string& key, const nlohmann::json& v, Material& out, std::string& error) {
+    // Texture slots are the keys ending in "Tex"; a text anywhere else is a mistake.
+    const bool textureSlot = key.size() > 3 && key.compare(key.size() - 3, 3, "Tex") == 0;
+    if (v.is_string() && !textureSlot) return error = "." + key + ": expected a number or a colour", false;
+    if (textureSlot) {
+        if (!v.is_string()) return error = "." + key + ": expected a texture name", false;
+        const std::string name = v.get<std::string>();
+        if (!Texture::IsValidName(name)) return error = "." + key + ": '" + name + "' is not a texture name", false;
+        return out.SetTexture(key, name), true;
+    }
     if (v.is_number_integer()) {
         out.SetInt(key, v.get<int>());
         out.SetFloat(key, v.get<float>());
@@ -91,6 +127,7 @@ nlohmann::json Material::Dump() const {
     for (const auto& [name, v] : floats) out["floats"][name] = v;
     for (const auto& [name, v] : ints) out["ints"][name] = v;
     for (const auto& [name, c] : colors) out["colors"][name] = {c.r, c.g, c.b, c.a};
+    for (const auto& [name, t] : textures) out["textures"][name] = t;
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
@@ -21,7 +22,10 @@ enum class ShaderKind {
 // so a property change on one object's material touches that object only. The properties the
 // shaders read: "_Color" (base colour, alpha included), "_EmissionColor" (added light),
 // "_IsFlicker" (1 makes the emission pulse), "_Invisible" (0 visible .. 1 ghost), "_DisableCulling"
-// (1 draws back faces), "_FadeAlpha" (how much of a faded wall stays).
+// (1 draws back faces), "_FadeAlpha" (how much of a faded wall stays), "_MainTex" (a texture by
+// name, multiplied into the colour) with "_MainTex_ST" (tiling x, y then offset x, y), and
+// "_WorldUV" (1 maps the texture by world position, one tile per unit times the tiling, so scaled
+// floors and walls keep their pattern's size whatever their size).
 class Material {
 public:
     Material() = default;
@@ -40,6 +44,16 @@ public:
     [[nodiscard]] int GetInt(const std::string& name, int fallback = 0) const;
     [[nodiscard]] glm::vec4 GetColor(const std::string& name, glm::vec4 fallback = glm::vec4(0.f)) const;
     [[nodiscard]] bool HasProperty(const std::string& name) const;
+    // A texture slot by texture name; an empty name clears the slot.
+    void SetTexture(const std::string& name, const std::string& textureName);
+    // The texture name in a slot, or empty.
+    [[nodiscard]] std::string GetTextureName(const std::string& name) const;
+    // The loaded texture of a slot (see Texture::Find), or null when the slot is empty or unloadable.
+    [[nodiscard]] TexturePtr GetTexture(const std::string& name) const;
+    // Tiling and offset of a texture slot, kept as the colour property NAME_ST.
+    void SetTextureScale(const std::string& name, const glm::vec2& scale);
+    void SetTextureOffset(const std::string& name, const glm::vec2& offset);
+    [[nodiscard]] glm::vec4 TextureST(const std::string& name) const;
 
     [[nodiscard]] glm::vec4 color() const { return GetColor("_Color", glm::vec4(1.f)); }
     void SetColor(const glm::vec4& c) { SetColor("_Color", c); }
@@ -48,7 +62,10 @@ public:
     // Whether anything about this material asks for blending this frame.
     [[nodiscard]] bool NeedsBlending() const;
 
-    // Authored form: {"shader": "Lit", "transparent": false, "_Color": [r,g,b,a], "_IsFlicker": 1}.
+    // Authored form: {"shader": "Lit", "transparent": false, "_Color": [r,g,b,a], "_IsFlicker": 1,
+    // "_MainTex": "floor_wood", "_MainTex_ST": [4, 4, 0, 0]}. Keys ending in "Tex" are texture slots;
+    // a texture name that cannot name a file
+    // is an error.
     // An unknown key or a wrong type is an error naming the key; `out` may then be half set.
     [[nodiscard]] static bool FromJson(const nlohmann::json& j, Material& out, std::string& error);
     // Every value, for comparing what two authored forms load to.
@@ -60,6 +77,7 @@ private:
     std::unordered_map<std::string, float> floats;
     std::unordered_map<std::string, int> ints;
     std::unordered_map<std::string, glm::vec4> colors;
+    std::unordered_map<std::string, std::string> textures;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

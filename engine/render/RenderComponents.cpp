@@ -31,7 +31,8 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
             .Field("startColor", &LineRenderer::startColor)
             .Field("endColor", &LineRenderer::endColor)
             .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-            .Field("loop", &LineRenderer::loop);
+            .Field("loop", &LineRenderer::loop)
+            .Field("material", &LineRenderer::material);
     });
     registry.Register<MeshFilter>("MeshFilter", [](auto& f) { f.Field("primitive", &MeshFilter::primitive); });
     registry.Register<MeshRenderer>("MeshRenderer", [](auto& f) {

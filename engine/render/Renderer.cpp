@@ -79,6 +79,8 @@ const Material& EffectMaterial() {
 
 Renderer::Renderer(GlslDialect dialect)
     : plain(dialect, ShaderVariant::Plain), fade(dialect, ShaderVariant::WallFade), particle(dialect, ShaderVariant::Particle) {
+    Picture onePixel{1, 1, {255, 255, 255, 255}};
+    white.Upload(onePixel);
     if (!ok()) Log::Error("The renderer has no usable shader; frames stay blank");
 }
 
@@ -108,6 +110,7 @@ GpuMesh& Renderer::Resident(const std::shared_ptr<const Mesh>& mesh) {
 
 void Renderer::PruneCache() {
     std::erase_if(cache, [](const auto& entry) { return entry.second.owner.expired(); });
+    std::erase_if(textures, [](const auto& entry) { return entry.second.owner.expired(); });
     // A camera not drawn for a while (or gone) lets its merged meshes go.
     std::erase_if(batchers, [this](const auto& entry) { return frameIndex - entry.second.lastFrame > 60; });
 }
@@ -117,6 +120,8 @@ void Renderer::Render(int width, int height, const std::function<void()>& drawIn
     scratchUsed = 0;
     if (++frameIndex % 120 == 0) PruneCache();
     glDisable(GL_SCISSOR_TEST);
+    // The interface draws with its own textures between cameras: rebind on the first draw.
+    bound = 0;
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 1.f);
@@ -243,7 +248,8 @@ void Renderer::CollectEffects(const Camera& camera, const CameraFrame& frame, st
         for (const glm::vec3& p : line->positions) centre += p;
         centre /= float(line->positions.size());
         if (!line->useWorldSpace) centre = line->transform().TransformPoint(centre);
-        blended.push_back(Item{gpu, EffectMaterial(), glm::mat4(1.f), static_cast<int>(ShadingMode::Unlit), ShaderVariant::Plain,
+        const Material& look = line->material ? *line->material : EffectMaterial();
+        blended.push_back(Item{gpu, look, glm::mat4(1.f), static_cast<int>(ShadingMode::Unlit), ShaderVariant::Plain,
                                glm::dot(centre - frame.position, frame.forward), true});
     }
     for (const ParticleSystem* ps : RenderList<ParticleSystem>::All()) {
@@ -258,8 +264,28 @@ void Renderer::CollectEffects(const Camera& camera, const CameraFrame& frame, st
 
 DrawBatcher::Look Renderer::LookOf(const Material& m, int mode, bool twoSided) {
     const glm::vec4 emission = m.GetColor("_EmissionColor", glm::vec4(0.f));
+    const glm::vec4 st = m.TextureST("_MainTex");
     return DrawBatcher::Look{mode, twoSided, emission.r, emission.g, emission.b, m.Number("_IsFlicker"),
-                             m.Number("_Invisible")};
+                             m.Number("_Invisible"), m.GetTexture("_MainTex"), st.x, st.y, st.z, st.w,
+                             m.Number("_WorldUV")};
+}
+
+GpuTexture& Renderer::ResidentTexture(const TexturePtr& texture) {
+    TextureEntry& slot = textures[texture.get()];
+    // As with meshes, a dead texture's address may come back as a new one.
+    if (!slot.gpu || slot.owner.lock() != texture) {
+        if (!slot.gpu) slot.gpu = std::make_unique<GpuTexture>();
+        slot.owner = texture;
+        slot.gpu->Upload(texture->picture());
+    }
+    return *slot.gpu;
+}
+
+void Renderer::BindTexture(const TexturePtr& texture) {
+    const GpuTexture& gpu = texture ? ResidentTexture(texture) : white;
+    if (bound == gpu.id()) return;
+    gpu.Bind(0);
+    bound = gpu.id();
 }
 
 void Renderer::DrawOpaque(const Camera& camera, const std::vector<Item>& opaque) {
@@ -312,6 +338,9 @@ void Renderer::Submit(const GlProgram& program, const GpuMesh& gpu, const glm::m
     glUniform1f(program.flicker, look.flicker);
     glUniform1f(program.invisible, look.invisible);
     glUniform1f(program.fadeAlpha, fadeAlpha);
+    glUniform4f(program.mainTexST, look.tileX, look.tileY, look.offsetX, look.offsetY);
+    glUniform1f(program.worldUV, look.worldUV);
+    BindTexture(look.texture);
     gpu.Draw();
     ++drawCalls;
 }

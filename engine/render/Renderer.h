@@ -11,6 +11,8 @@
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuMesh.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
@@ -58,6 +60,8 @@ private:
     [[nodiscard]] const GlProgram& ProgramFor(ShaderVariant variant) const;
     GpuMesh& Resident(const std::shared_ptr<const Mesh>& mesh);
     void PruneCache();
+    GpuTexture& ResidentTexture(const TexturePtr& texture);
+    void BindTexture(const TexturePtr& texture);
 
     struct CacheEntry {
         std::weak_ptr<const Mesh> owner;
@@ -69,6 +73,13 @@ private:
     GlProgram particle;
     const GlProgram* current = nullptr;
     std::unordered_map<const Mesh*, CacheEntry> cache;
+    struct TextureEntry {
+        std::weak_ptr<const Texture> owner;
+        std::unique_ptr<GpuTexture> gpu;
+    };
+    std::unordered_map<const Texture*, TextureEntry> textures;
+    GpuTexture white;
+    GLuint bound = 0;
     std::vector<std::unique_ptr<Mesh>> scratchMeshes;
     std::vector<std::unique_ptr<GpuMesh>> scratchGpu;
     size_t scratchUsed = 0;

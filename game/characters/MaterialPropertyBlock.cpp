@@ -61,7 +61,10 @@ void MaterialPropertyBlock::ApplyTo(eng::MeshRenderer& renderer, int materialInd
     for (const auto& e : colors) slot.SetColor(e.name, e.value);
     auto& names = baseline.textures[materialIndex];
     names.clear();
-    for (const auto& e : textures) names[e.name] = e.value;
+    for (const auto& e : textures) {
+        names[e.name] = e.value;
+        slot.SetTexture(e.name, e.value);
+    }
 }
 
 std::string MaterialPropertyBlock::GetTexture(eng::MeshRenderer& renderer, int materialIndex, const std::string& name) {

@@ -14,8 +14,8 @@ namespace game {
 
 // A scratch set of shader property overrides for one renderer material slot. Applying a block
 // replaces every earlier override on that slot: the slot goes back to the material it was authored
-// with, then takes the block's values. The renderer has no texture slots, so a texture value is
-// kept by name (readable by the renderer through GetTexture) and sets no shader property.
+// with, then takes the block's values. A texture value fills the material's texture slot of that
+// name (a texture by name, see eng::Texture) and is also kept readable through GetTexture.
 class MaterialPropertyBlock {
 public:
     void Clear();

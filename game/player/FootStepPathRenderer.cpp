@@ -7,6 +7,8 @@
 
 namespace game {
 void FootStepPathRenderer::Awake() {
+    // The scroll is this trail's own: copies of one authored trail must not share it.
+    if (eng::LineRenderer* l = line.Get(); l && l->material) l->material = std::make_shared<eng::Material>(*l->material);
     GameEventsSystem::OnCameraSetZoom.AddListener(this, &FootStepPathRenderer::OnCameraSetZoom);
     GameEventsSystem::OnEnemySurprise.AddListener(this, &FootStepPathRenderer::OnEnemySurprise);
 }
@@ -57,6 +59,7 @@ void FootStepPathRenderer::Update() {
         for (const glm::vec3& c : path.corners) point.emplace_back(c.x, kLineHeight, c.z);
     if (eng::LineRenderer* l = line.Get()) l->positions.assign(point.begin(), point.end());
     scrollOffset = -eng::Time::time() * scrollSpeed;
+    if (eng::LineRenderer* l = line.Get(); l && l->material) l->material->SetTextureOffset("_MainTex", {scrollOffset, 0.f});
 }
 
 }  // namespace game

@@ -184,6 +184,7 @@ class House:
         name = "Floor_" + self.need(room, "name", str, where)
         centre, size = [(x0 + x1) / 2, -FLOOR_THICKNESS / 2, (z0 + z1) / 2], [x1 - x0, FLOOR_THICKNESS, z1 - z0]
         obj = shape("Cube", name, centre, size, r4(floors[floor]))
+        obj["components"][1]["fields"]["materials"][0].update(self.library["textures"]["floors"].get(floor, {}))
         obj["layer"] = FLOOR_LAYER
         obj["components"].append({"type": "BoxCollider", "fields": {}})
         self.children.append(obj)
@@ -219,6 +220,7 @@ class House:
         size = [along, height, thick] if uz == 0 else [thick, height, along]
         name = f"Wall_{self.need(wall, 'name', str, where)}_{n}"
         obj = shape("Cube", name, centre, size, rgb, shader="WallFade")
+        obj["components"][1]["fields"]["materials"][0].update(self.library["textures"]["walls"].get(wall.get("look", "plain"), {}))
         obj["layer"] = WALL_LAYER
         obj["components"].append({"type": "BoxCollider", "fields": {}})
         self.children.append(obj)

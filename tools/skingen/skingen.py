@@ -610,10 +610,14 @@ def enemy_looks():
     return [("Skin_Boss_0", boss), ("Skin_Ba_Beo", ba_beo)]
 
 
+# The trail's prints: one left and one right per half metre along the path, scrolled by the trail itself.
+FOOTPRINT = {"shader": "Unlit", "transparent": True, "_MainTex": "footprint", "_MainTex_ST": [2, 1, 0, 0]}
+
+
 def footstep(name, color):
     return {"root": {"id": 1, "name": name, "components": [
         {"type": "LineRenderer", "fields": {"startWidth": 0.25, "endWidth": 0.25, "startColor": r3(color),
-                                            "endColor": r3(color[:3] + [0.3])}},
+                                            "endColor": r3(color[:3] + [0.3]), "material": FOOTPRINT}},
         {"type": "FootStepPathRenderer", "fields": {"line": 1}}]}}
 
 

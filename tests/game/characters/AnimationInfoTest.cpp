@@ -202,3 +202,24 @@ TEST_F(AnimationInfoTest, StoppingTheCharactersRoutinesEndsThePlay) {
     EXPECT_TRUE(audio->played.empty());
     EXPECT_FALSE(endOn->activeSelf());
 }
+
+// A texture change fills the material's texture slot the renderer samples, and the next change on
+// that slot puts the authored texture back.
+TEST_F(AnimationInfoTest, TextureChangesFillTheSampledSlotAndTheNextChangeRestoresIt) {
+    Mat(BodyPartRenderer::Face).SetTexture("_MainTex", "wall_plaster");
+    TimeRenderers swap;
+    swap.ModType = ModifyType::Texture;
+    swap.renderer = BodyPartRenderer::Face;
+    swap.AttributeName = "_MainTex";
+    swap.TextureSet = "floor_grass";
+    AnimationInfo info;
+    info.renderers = {swap};
+    info.Play(*character, -1.f, false);
+    EXPECT_EQ(Mat(BodyPartRenderer::Face).GetTextureName("_MainTex"), "floor_grass");
+    ASSERT_TRUE(Mat(BodyPartRenderer::Face).GetTexture("_MainTex"));
+    EXPECT_EQ(Mat(BodyPartRenderer::Face).GetTexture("_MainTex")->name(), "floor_grass");
+    AnimationInfo other;
+    other.renderers = {ColourChange(BodyPartRenderer::Face, "_Color", glm::vec4(1.f), 0.f)};
+    other.Play(*character, -1.f, false);
+    EXPECT_EQ(Mat(BodyPartRenderer::Face).GetTextureName("_MainTex"), "wall_plaster");
+}

@@ -186,3 +186,38 @@ TEST_F(PlayerVisualsTest, TheShadowCopiesThePoseTenTimesASecondAndFollowsOnPhysi
 }
 
 }  // namespace
+
+namespace {
+
+// Two trails copied from one authored trail scroll their own prints: the offset follows each
+// trail's scroll and the authored material is left as it was.
+TEST_F(PlayerVisualsTest, EachFootprintTrailScrollsItsOwnCopyOfTheTexture) {
+    auto authored = std::make_shared<eng::Material>(eng::ShaderKind::Unlit);
+    authored->SetTexture("_MainTex", "footprint");
+    authored->SetTextureScale("_MainTex", {2.f, 1.f});
+    eng::GameObject& walker = world().CreateGameObject("Walker");
+    std::vector<eng::LineRenderer*> lines;
+    std::vector<game::FootStepPathRenderer*> trails;
+    for (int i = 0; i < 2; ++i) {
+        eng::GameObject& go = world().CreateGameObject("Trail");
+        go.SetActive(false);
+        auto& line = go.AddComponent<eng::LineRenderer>();
+        line.material = authored;
+        auto& trail = go.AddComponent<game::FootStepPathRenderer>();
+        trail.line = eng::Ref<eng::LineRenderer>(&line);
+        go.SetActive(true);
+        lines.push_back(&line);
+        trails.push_back(&trail);
+    }
+    trails[0]->SetData(&walker.transform(), glm::vec3(5.f, 0.f, 0.f));
+    Frames(12);
+    ASSERT_NE(lines[0]->material, authored);
+    ASSERT_NE(lines[0]->material, lines[1]->material);
+    EXPECT_EQ(lines[0]->material->TextureST("_MainTex"), glm::vec4(2.f, 1.f, trails[0]->ScrollOffset(), 0.f));
+    EXPECT_LT(trails[0]->ScrollOffset(), 0.f);
+    EXPECT_EQ(lines[1]->material->TextureST("_MainTex"), glm::vec4(2.f, 1.f, 0.f, 0.f));  // never started
+    EXPECT_EQ(authored->TextureST("_MainTex"), glm::vec4(2.f, 1.f, 0.f, 0.f));
+    EXPECT_EQ(lines[0]->material->GetTextureName("_MainTex"), "footprint");
+}
+
+}  // namespace
