@@ -40,7 +40,7 @@ void OperaKingEndPopup::OnContinue() {
     PlaySound("BtnClick");
     Pay();
     Close();
-    if (Loader* loader = Loader::GetInstance()) loader->LoadScene("MenuScene", true);
+    if (Loader* loader = Loader::GetInstance()) loader->LoadScene("GameScene", true);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 // The arena's result, won or lost: shows the coins earned, pays them once when it has shown, and
-// its button goes back to the menu.
+// its button goes on to the next level (the one the player won his way to before the round).
 class OperaKingEndPopup : public Popup {
 public:
     // Sets what the next showing pays; a fresh result may be paid again.
