@@ -12,6 +12,7 @@
 #include "game/operaking/OperaKingGameManager.h"
 #include "game/operaking/OperaKingGameScene.h"
 #include "game/operaking/OperaKingPlayerController.h"
+#include "game/ui/AudioManager.h"
 #include "game/ui/PopupManager.h"
 #include "tests/game/ui/ScreensFixture.h"
 
@@ -91,6 +92,26 @@ TEST_F(OperaKingSceneTest, EachResultPaysTheRoundsCoinsOnceHoweverItIsTapped) {
         ASSERT_TRUE(StepUntilScene("GameScene")) << "the result goes on to the next level";
         Step(60);
         EXPECT_EQ(Coins(), before + score);
+    }
+}
+
+// The round was started at once, well before the 8 s opening tune would hand over to the main one.
+TEST_F(OperaKingSceneTest, EachThirdOfTheRoundHasItsTuneAndQuickerChasers) {
+    struct Stage {
+        float at;  // seconds into the round
+        const char* music;
+        float speed;
+    };
+    float now = 0.f;
+    for (const Stage s : {Stage{0.5f, "OperaKingStage1", 1.f}, Stage{6.95f, "OperaKingStage1", 1.f}, Stage{7.5f, "OperaKingStage2", 1.25f},
+                          Stage{9.f, "OperaKingStage2", 1.25f}, Stage{14.5f, "OperaKingStage3", 1.5f}}) {
+        SCOPED_TRACE(s.at);
+        StepSeconds(s.at - now);
+        now = s.at;
+        EXPECT_EQ(AudioManager::Instance()->currentMusic, s.music);
+        EXPECT_EQ(manager->enemy->gameSpeed, s.speed);
+        EXPECT_EQ(manager->dog->gameSpeed, s.speed);
+        EXPECT_EQ(Player().gameSpeed, s.speed);
     }
 }
 
