@@ -161,7 +161,8 @@ bool ApplyMouseButton(int b, bool down, glm::vec2 pos, Batch& batch) {
     return b != 0 || ApplyFinger(kMouseSource, Input::TouchAction::Up, pos, batch);
 }
 
-// Losing focus lets go of everything, so no key stays stuck down while the window is away.
+// Losing focus lets go of everything (keys, buttons, touches, controllers), so nothing stays stuck
+// down while the window is away.
 bool ReleaseAll(Batch& batch) {
     State& s = S();
     if (batch.Any()) return false;
@@ -174,6 +175,8 @@ bool ReleaseAll(Batch& batch) {
     for (Touch& t : s.touches) {
         if (Live(t)) t.phase = TouchPhase::Canceled;
     }
+    // A controller's release can happen while another window has the focus and never reach us.
+    for (auto& entry : s.pads) entry.second = Pad{};
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/operaking/OperaKingAutopilot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -62,10 +63,39 @@ void OperaKingAutopilot::Update() {
     const OperaKingEnemyController* d = manager->dog.Get();
     if (!p || !e || !d) return;
     const glm::vec3 at = p->GetPos();
-    const bool threatened = std::min(Flat(at, e->GetPos()), Flat(at, d->GetPos())) < kThreatRange;
-    const bool clear = DashIsClear(at, p->transform().forward(), e->GetPos(), d->GetPos());
-    // Keep a dash going while it stays clear; start one only when someone comes close.
-    Hold(clear && (holding || threatened));
+    const glm::vec3 a = Ahead(e->GetPos(), lastEnemy);
+    const glm::vec3 b = Ahead(d->GetPos(), lastDog);
+    const glm::vec3 facing = p->transform().forward();
+    const float room = std::min(Flat(at, a), Flat(at, b));
+    const bool threatened = room < kThreatRange;
+    const bool clear = DashIsClear(at, facing, a, b);
+    // A calm moment is spent moving to where there is most room, before anyone comes close.
+    const float endRoom = DashEndRoom(at, facing, a, b);
+    const bool roomier = endRoom > room + 1.f && endRoom >= BestDashEndRoom(at, a, b) - 0.5f;
+    // Keep a dash going while it stays clear; start one when someone comes close or it pays off.
+    Hold(clear && (holding || threatened || roomier));
+}
+
+glm::vec3 OperaKingAutopilot::Ahead(const glm::vec3& now, glm::vec3& last) const {
+    const float dt = eng::Time::deltaTime();
+    const glm::vec3 moved = dt > 0.f && last != glm::vec3(0.f) ? (now - last) / dt : glm::vec3(0.f);
+    last = now;
+    return OperaKingGameManager::ClampToArena(now + moved * kLookAhead);
+}
+
+float OperaKingAutopilot::DashEndRoom(const glm::vec3& from, const glm::vec3& forward, const glm::vec3& a,
+                                      const glm::vec3& b) {
+    const glm::vec3 end = OperaKingGameManager::ClampToArena(from + 10.f * forward);
+    return std::min(Flat(end, a), Flat(end, b));
+}
+
+float OperaKingAutopilot::BestDashEndRoom(const glm::vec3& from, const glm::vec3& a, const glm::vec3& b) {
+    float best = 0.f;
+    for (int step = 0; step < 24; ++step) {
+        const float angle = glm::radians(15.f * static_cast<float>(step));
+        best = std::max(best, DashEndRoom(from, {std::sin(angle), 0.f, std::cos(angle)}, a, b));
+    }
+    return best;
 }
 
 void OperaKingAutopilot::Hold(bool down) {

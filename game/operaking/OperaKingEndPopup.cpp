@@ -24,23 +24,27 @@ void OperaKingEndPopup::Pay() {
         eng::Log::Warning("The arena's {} coins cannot be paid: there is no saved inventory", curScore);
         return;
     }
-    items->EarnItem(ItemID::Coin, curScore, isWin ? ItemLocation::WinGame : ItemLocation::LoseGame);
+    // Both results pay as a won game, as the level's popups do.
+    items->EarnItem(ItemID::Coin, curScore, ItemLocation::WinGame);
 }
 
+// The coins are paid as the result shows, before the player touches anything: leaving the game
+// from here loses nothing.
 void OperaKingEndPopup::OnShow() {
+    leaving = false;
     if (eng::Text* text = txtCoin.Get()) text->text = "+" + std::to_string(curScore);
     Bind(btnContinue, [this] { OnContinue(); });
     Popup::OnShow();
+    Pay();
 }
 
-void OperaKingEndPopup::OnShowDone() { Pay(); }
-
-// Paid already when it has shown; paying here as well covers a press before that.
+// A second tap while the popup closes would load the next scene twice.
 void OperaKingEndPopup::OnContinue() {
+    if (leaving) return;
+    leaving = true;
     PlaySound("BtnClick");
-    Pay();
     Close();
-    if (Loader* loader = Loader::GetInstance()) loader->LoadScene("MenuScene", true);
+    if (Loader* loader = Loader::GetInstance()) loader->LoadScene("GameScene", true);
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@
 
 namespace game {
 
-// The arena's result, won or lost: shows the coins earned, pays them once when it has shown, and
-// its button goes back to the menu.
+// The arena's result, won or lost: shows the coins earned, pays them once as it shows, and
+// its button goes on to the next level (the one the player won his way to before the round).
 class OperaKingEndPopup : public Popup {
 public:
     // Sets what the next showing pays; a fresh result may be paid again.
@@ -15,7 +15,6 @@ public:
     // Pays curScore coins unless this result has been paid.
     void Pay();
     void OnShow() override;
-    void OnShowDone() override;
 
     [[nodiscard]] bool IsPaid() const { return paid; }
 
@@ -29,6 +28,7 @@ private:
     void OnContinue();
 
     bool paid = false;
+    bool leaving = false;
 };
 
 }  // namespace game

@@ -98,6 +98,8 @@ eng::Routine OperaKingGameScene::IEMusic() {
     AudioManager* audio = AudioManager::Instance();
     const float length = audio ? audio->PlayMusic("GameBegin") : 0.f;
     co_yield eng::WaitForSeconds{length - 1.f};
+    // Once the round runs, its stages own the music: the main tune would cut the stage's short.
+    if (started) co_return;
     if (AudioManager* later = AudioManager::Instance()) later->PlayMusic("GameMain");
 }
 

@@ -1,4 +1,5 @@
 // The game scene's reactions to the hub: which controls and panels each moment of a level shows.
+#include <functional>
 #include <string>
 
 #include <fmt/format.h>
@@ -13,6 +14,9 @@
 #include "game/level/PrankToolBundle.h"
 #include "game/play/GameEventsSystem.h"
 #include "game/play/GameScene.h"
+#include "game/play/LevelCreator.h"
+#include "game/play/LevelInfo.h"
+#include "game/ui/PopupGameWin.h"
 #include "game/ui/PopupManager.h"
 
 namespace game {
@@ -46,13 +50,14 @@ void Disappear(const eng::Ref<eng::RectTransform>& panel) {
 }
 
 // Opens an end popup by id; the popup manager names a popup whose file is missing.
-void OpenEndPopup(PopupID id) {
+template <typename T = Popup>
+void OpenEndPopup(PopupID id, std::function<void(T&)> fill = nullptr) {
     PopupManager* popups = PopupManager::Instance();
     if (!popups) {
         eng::Log::Error("{}: no popup manager to open it", PopupName(id));
         return;
     }
-    popups->OpenPopup(id);
+    popups->OpenPopup<T>(id, std::move(fill));
 }
 
 }  // namespace
@@ -176,9 +181,17 @@ void GameScene::OnGameOver(bool win) {
         OpenEndPopup(PopupID::PopupGameLose);
 }
 
+// The win popup learns the level's route from the record the level was built from: a mini-game
+// level hands over to its own scene when the player goes on.
 eng::Routine GameScene::OpenWinPopupLater() {
     co_yield WaitForSecondCache::GetWFSCache(kWinPopupDelay);
-    OpenEndPopup(PopupID::PopupGameWin);
+    const LevelCreator* creator = LevelCreator::Instance();
+    const LevelInfo* record = creator ? creator->curLevelInfo : nullptr;
+    const LevelRoute route = record ? LevelRoute{record->isMiniGame, record->gameScene} : LevelRoute{};
+    OpenEndPopup<PopupGameWin>(PopupID::PopupGameWin, [route](PopupGameWin& win) {
+        win.SetIsMiniGame(false);
+        win.curLevelInfo = route;
+    });
 }
 
 void GameScene::OnDeviceOrientChange(Orient orient) {

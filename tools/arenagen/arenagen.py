@@ -49,8 +49,11 @@ def character(oid, kind, skin, pos, rot, trigger):
 
 
 def scene():
-    stages = [{"time": 0, "speed": 1.0, "music": "GameMain"}, {"time": 8, "speed": 1.25, "music": "GameMain"},
-              {"time": 14, "speed": 1.5, "music": "GameMain"}]
+    # The round in thirds, each with its own tune and quicker chasers (and a quicker dash, to keep
+    # the escape fair); the first stage starts with the round.
+    stages = [{"time": 0, "speed": 1.0, "music": "OperaKingStage1"},
+              {"time": 7, "speed": 1.25, "music": "OperaKingStage2"},
+              {"time": 14, "speed": 1.5, "music": "OperaKingStage3"}]
     manager = {"type": "OperaKingGameManager", "fields": {
         "states": stages, "PlayTime": 20.0, "CoinReward": 500, "arenaFloor": "floor",
         "maxZ": 4, "minZ": -4, "maxX": 4, "minX": -4, "enemy": "enemy", "dog": "dog", "player": "player",

@@ -29,6 +29,10 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv[1:] else os.path.join(ROOT, "assets")
 RES = os.path.join(ASSETS, "Resources")
+# The scene a mini-game level record hands over to unless it names another, and where scenes live
+# (a content folder holding only resources is checked against the project's scenes).
+MINI_GAME_SCENE = "OperaKingGameScene"
+SCENES = next(d for d in (os.path.join(ASSETS, "scenes"), os.path.join(ROOT, "assets", "scenes")) if os.path.isdir(d))
 
 # Floors are what characters walk on; walls and furniture block them (and block sight).
 FLOOR_LAYER, WALL_LAYER = 0, 13
@@ -377,9 +381,20 @@ class House:
         out["cameraStates"] = [{"camera": name, "states": [self.choice(CAMERA_TASKS, t, f"{where}/cameras/{name}")
                                                             for t in states]} for name, states in cameras.items()]
         out["dogStates"] = info.get("dog", [])
-        if info.get("miniGame"):
-            out["isMiniGame"], out["gameScene"] = True, info["miniGame"]
+        mini_game = self.need(info, "isMiniGame", bool, where) if "isMiniGame" in info else False
+        if mini_game:
+            out["isMiniGame"], out["gameScene"] = True, self.mini_game_scene(info, where)
+        elif "gameScene" in info:
+            fail(f"{self.path}: {where}/gameScene", "only a record with \"isMiniGame\": true names a scene")
         return out
+
+    # The scene a won mini-game level hands over to; a misspelt name would only show after a win, as
+    # a scene that cannot load.
+    def mini_game_scene(self, info, where):
+        scene = info.get("gameScene", MINI_GAME_SCENE)
+        if not isinstance(scene, str) or not os.path.isfile(os.path.join(SCENES, f"{scene}.json")):
+            fail(f"{self.path}: {where}/gameScene", f"'{scene}' is not a scene under assets/scenes")
+        return scene
 
 
 def find_navbake():

@@ -263,6 +263,28 @@ TEST_F(InputTest, LosingFocusReleasesEverything) {
     EXPECT_EQ(Input::KeyboardDirection(), glm::vec2(0.f));
 }
 
+// A controller's button or stick held as the window loses focus: its release may go to the other
+// window, so the pad reads as let go; pressing again afterwards counts.
+TEST_F(InputTest, LosingFocusLetsGoOfTheControllers) {
+    Input::SimulatePadConnected(0, true);
+    Input::SimulatePadButton(0, Input::PadButton::A, true);
+    Input::SimulatePadAxis(0, Input::PadAxis::LeftX, 1.f);
+    Frame();
+    ASSERT_TRUE(Input::GetPadButton(Input::PadButton::A));
+    ASSERT_NE(Input::GamepadDirection(), glm::vec2(0.f));
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Input::HandleSdlEvent(e);
+    Frame();
+    EXPECT_FALSE(Input::GetPadButton(Input::PadButton::A));
+    EXPECT_EQ(Input::GamepadDirection(), glm::vec2(0.f));
+    EXPECT_EQ(Input::gamepadCount(), 1) << "the pad stays plugged in";
+    Input::SimulatePadButton(0, Input::PadButton::A, true);
+    Frame();
+    EXPECT_TRUE(Input::GetPadButton(Input::PadButton::A));
+}
+
 // Game controllers as one more stick, plugged in and out at any time, and the mouse letting go of
 // what it held when it leaves the window.
 void PushStick(int pad, float x, float y) {

@@ -241,3 +241,25 @@ TEST(OperaKingAutopilot, ADashIsClearOnlyWhenItsPathKeepsAwayFromBothChasers) {
 }
 
 }  // namespace
+
+namespace {
+
+// From the middle with the chasers in the two north corners, a dash south ends with the most room;
+// one north ends between them, and the best heading is never worse than any one heading.
+TEST(OperaKingAutopilot, TheRoomAtADashsEndIsItsDistanceFromTheNearerChaser) {
+    const glm::vec3 at{0.f};
+    const glm::vec3 a{-4.f, 0.f, 4.f}, b{4.f, 0.f, 4.f};
+    struct Case {
+        glm::vec3 forward;
+        float room;
+    };
+    for (const Case c : {Case{{0.f, 0.f, -1.f}, std::sqrt(16.f + 64.f)}, Case{{0.f, 0.f, 1.f}, 4.f},
+                         Case{{1.f, 0.f, 0.f}, 4.f}}) {
+        SCOPED_TRACE(c.forward.z);
+        EXPECT_NEAR(game::OperaKingAutopilot::DashEndRoom(at, c.forward, a, b), c.room, 1e-3f);
+        EXPECT_GE(game::OperaKingAutopilot::BestDashEndRoom(at, a, b) + 1e-3f, c.room);
+    }
+    EXPECT_NEAR(game::OperaKingAutopilot::BestDashEndRoom(at, a, b), std::sqrt(80.f), 1e-3f) << "straight south, away from both";
+}
+
+}  // namespace

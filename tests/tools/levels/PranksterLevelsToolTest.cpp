@@ -170,6 +170,16 @@ TEST_F(PranksterLevelsTool, TheHouseToolRefusesABrokenHouseNamingFileAndField) {
          "levels/01_flat.house.json: /levels/0/routine/0: 'TuLanh' is not placed in the house"},
         {"a slanted wall", [](json& h) { h["walls"][0]["to"] = {5, 4}; },
          "levels/01_flat.house.json: /walls/0: walls run along x or along z"},
+        {"a mini-game flag that is no flag", [](json& h) { h["levels"][0]["isMiniGame"] = "yes"; },
+         "levels/01_flat.house.json: /levels/0/isMiniGame: should be bool"},
+        {"a mini-game scene that does not exist",
+         [](json& h) {
+             h["levels"][0]["isMiniGame"] = true;
+             h["levels"][0]["gameScene"] = "ArenaScene";
+         },
+         "levels/01_flat.house.json: /levels/0/gameScene: 'ArenaScene' is not a scene under assets/scenes"},
+        {"a scene without the mini-game flag", [](json& h) { h["levels"][0]["gameScene"] = "OperaKingGameScene"; },
+         "levels/01_flat.house.json: /levels/0/gameScene: only a record with \"isMiniGame\": true names a scene"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
