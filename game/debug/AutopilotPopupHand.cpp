@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/operaking/OperaKingEndPopup.h"
 #include "game/ui/PopupEndLevel.h"
 #include "game/ui/PopupGameWin.h"
 #include "game/ui/PopupManager.h"
@@ -56,6 +57,7 @@ eng::Button* AutopilotPopupHand::OnwardButton(Popup& popup) {
     if (auto* unlock = dynamic_cast<PopupUnlockItem*>(&popup)) return FirstPressable({&unlock->btn_claim, &unlock->btn_loseIt});
     if (auto* rate = dynamic_cast<PopupRateGame*>(&popup)) return FirstPressable({&rate->btnLater, &rate->btnClose});
     if (auto* last = dynamic_cast<PopupEndLevel*>(&popup)) return Pressable(last->btnClose);
+    if (auto* arena = dynamic_cast<OperaKingEndPopup*>(&popup)) return Pressable(arena->btnContinue);
     return nullptr;
 }
 

@@ -12,7 +12,7 @@ class Popup;
 // How the autopilot goes on after a won level, as a player would: on the popup on top it taps the
 // button that moves on without spending anything (the plain continue of the win popup, the free
 // claim or the refusal of an unlock offer, "later" on the rating request, the close of the last
-// level's popup), with the mouse, one press and one release a frame apart. It never taps a video
+// level's popup, the continue of the arena's result), with the mouse, one press and one release a frame apart. It never taps a video
 // offer or a purchase.
 class AutopilotPopupHand {
 public:

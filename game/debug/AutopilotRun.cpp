@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "game/debug/Autopilot.h"
 #include "game/enemies/EnemyController.h"
+#include "game/operaking/OperaKingAutopilot.h"
+#include "game/operaking/OperaKingGameManager.h"
 #include "game/play/GameManager.h"
 #include "game/play/GameScene.h"
 #include "game/play/LevelDirectStart.h"
@@ -29,7 +31,10 @@ void AutopilotRun::Update() {
     if (closing) return WaitForWinPopup();
     GameManager* manager = GameManager::Instance();
     if (!manager || !manager->pController) {
-        if (levelReported && steer) hand.Update(eng::Time::time());
+        if (levelReported && steer) {
+            PlayArenaOnTheWay();
+            hand.Update(eng::Time::time());
+        }
         return;
     }
     if (manager != levelManager.Get()) {
@@ -44,7 +49,25 @@ void AutopilotRun::Update() {
     LogChange();
 }
 
+// A won level may hand over to the arena before the next one: a player plays the round (won or
+// lost, it is no level of the run) and goes on from its result.
+void AutopilotRun::PlayArenaOnTheWay() {
+    const bool inArena = OperaKingGameManager::Instance() != nullptr;
+    if (inArena && !arenaPilot) {
+        arenaPilot = eng::Ref<OperaKingAutopilot>(&gameObject().AddComponent<OperaKingAutopilot>());
+        eng::Log::Info("Autopilot: the arena comes between the levels; playing its round");
+    }
+    if (!inArena && arenaPilot) {
+        eng::Destroy(*arenaPilot.Get());
+        arenaPilot = {};
+    }
+}
+
 void AutopilotRun::BeginLevel(GameManager& manager) {
+    if (arenaPilot) {
+        eng::Destroy(*arenaPilot.Get());
+        arenaPilot = {};
+    }
     levelManager = eng::Ref<GameManager>(&manager);
     levelReported = false;
     levelNumber = GameScene::PlayingLevel() + 1;

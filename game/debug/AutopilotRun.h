@@ -11,6 +11,7 @@ namespace game {
 
 class Autopilot;
 class GameManager;
+class OperaKingAutopilot;
 
 // Levels played by the built-in player from the command line. It waits, on an object kept across
 // loads, until the game scene has built its level (the game manager knows the player), then puts an
@@ -52,9 +53,11 @@ private:
     void EndLevel(bool won);
     void LogChange();
     void WaitForWinPopup();
+    void PlayArenaOnTheWay();
     void Finish();
 
     eng::Ref<Autopilot> pilot;
+    eng::Ref<OperaKingAutopilot> arenaPilot;
     eng::Ref<GameManager> levelManager;
     AutopilotPopupHand hand;
     int levelNumber = 0;
