@@ -37,6 +37,7 @@ private:
     AutopilotPlanner::Decision decision;
     glm::vec2 fingerAt{0.f};
     bool fingerDown = false;
+    float runningSince = 0.f;
 };
 
 }  // namespace game

@@ -93,7 +93,8 @@ bool AutopilotPlanner::Watched(const Watcher& w, const glm::vec3& point) const {
 }
 
 bool AutopilotPlanner::WatchedByAny(const AutopilotView& view, const glm::vec3& point) const {
-    return std::any_of(view.watchers.begin(), view.watchers.end(), [&](const Watcher& w) { return Watched(w, point); });
+    return std::any_of(view.watchers.begin(), view.watchers.end(),
+                       [&](const Watcher& w) { return Watched(w, point) || Watched(Ahead(w), point); });
 }
 
 // Lower is safer: being inside a cone costs most, then being within reach of a watcher.
@@ -107,10 +108,30 @@ float AutopilotPlanner::Exposure(const AutopilotView& view, const glm::vec3& poi
     return exposure;
 }
 
+// Each stretch of the way is checked against where the watchers are now and where their walk
+// takes them by the time the player gets there: meeting him head-on in a corridor is no gap.
 bool AutopilotPlanner::RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route) const {
-    for (const glm::vec3& p : Samples(view.player, route, lookAhead))
+    float walked = 0.f;
+    glm::vec3 last = view.player;
+    for (const glm::vec3& p : Samples(view.player, route, lookAhead)) {
+        walked += FlatDistance(last, p);
+        last = p;
         if (WatchedByAny(view, p)) return false;
+        const float t = std::min(walked / playerSpeed, predictLimitSeconds);
+        for (const Watcher& w : view.watchers)
+            if (Watched(At(w, t), p)) return false;
+    }
     return true;
+}
+
+AutopilotView::Watcher AutopilotPlanner::At(const Watcher& w, float seconds) {
+    Watcher later = w;
+    const glm::vec3 v = Flat(w.velocity);
+    const float speed = glm::length(v);
+    if (speed < 0.2f) return later;
+    later.position += v * seconds;
+    later.forward = v / speed;
+    return later;
 }
 
 std::vector<ToolInfo> AutopilotPlanner::Missing(const AutopilotView& view, const AutopilotView::Target& t) {
@@ -120,10 +141,13 @@ std::vector<ToolInfo> AutopilotPlanner::Missing(const AutopilotView& view, const
     return missing;
 }
 
+// Where a walking watcher will be in a moment, looking the way he walks.
+AutopilotView::Watcher AutopilotPlanner::Ahead(const Watcher& w) const { return At(w, predictSeconds); }
+
 std::optional<AutopilotPlanner::Decision> AutopilotPlanner::Threatened(const AutopilotView& view) const {
     for (const Watcher& w : view.watchers) {
         const bool close = FlatDistance(w.position, view.player) < closeDistance;
-        if (close || Watched(w, view.player)) return Flee(view);
+        if (close || Watched(w, view.player) || Watched(Ahead(w), view.player)) return Flee(view);
     }
     return std::nullopt;
 }
@@ -137,6 +161,9 @@ AutopilotPlanner::Decision AutopilotPlanner::Flee(const AutopilotView& view) con
     };
     std::vector<Candidate> candidates;
     for (const glm::vec3& c : view.covers) candidates.push_back({c, true});
+    // The objects stand all over the house: a way into another room.
+    for (const AutopilotView::Target& t : view.targets) candidates.push_back({t.position, false});
+    for (const AutopilotView::Bundle& b : view.bundles) candidates.push_back({b.position, false});
     for (int i = 0; i < 12; ++i) {
         const float a = glm::two_pi<float>() * static_cast<float>(i) / 12.f;
         for (const float r : {3.f, 6.f})
@@ -156,6 +183,59 @@ AutopilotPlanner::Decision AutopilotPlanner::Flee(const AutopilotView& view) con
         best.intent = c.cover ? Intent::Hide : Intent::Flee;
     }
     return best;
+}
+
+// A set-up keeps the player standing at the target for seconds: not next to a watcher, nor where
+// a walking one is about to look.
+bool AutopilotPlanner::Busy(const AutopilotView& view, const glm::vec3& target) const {
+    for (const Watcher& w : view.watchers) {
+        if (FlatDistance(w.position, target) < busyDistance) return true;
+        if (Watched(Ahead(w), target)) return true;
+    }
+    return false;
+}
+
+AutopilotPlanner::Decision AutopilotPlanner::DecideAfter(const AutopilotView& view, const Decision& previous,
+                                                         float heldFor) const {
+    const Decision now = Decide(view);
+    const bool wasRunning = (previous.intent == Intent::Flee || previous.intent == Intent::Hide) &&
+                            FlatDistance(previous.goal, view.player) > arriveDistance;
+    const bool stillRunning = now.intent == Intent::Flee || now.intent == Intent::Hide;
+    // A run away is carried through for a while: turning back the moment the cone lets go of the
+    // margin is how one walks straight back into it, and a new bolt-hole every frame goes nowhere.
+    if (!wasRunning || view.playerHidden || view.playerBusy || heldFor >= fleeHoldSeconds) return now;
+    if (stillRunning && (WatchedByAny(view, previous.goal) || FlatDistance(now.goal, previous.goal) < 0.5f)) return now;
+    Decision keep = WalkTowards(view, previous.intent, previous.goal);
+    keep.intent = previous.intent;
+    if (keep.joystick == glm::vec2(0.f)) return now;
+    return keep;
+}
+
+std::optional<AutopilotPlanner::Decision> AutopilotPlanner::LurkNear(const AutopilotView& view) const {
+    if (view.covers.empty()) return std::nullopt;
+    const auto waiting = std::find_if(view.targets.begin(), view.targets.end(),
+                                      [&](const AutopilotView::Target& t) { return t.waiting && Missing(view, t).empty(); });
+    if (waiting == view.targets.end()) return std::nullopt;
+    const auto walk = [&](const glm::vec3& from, const glm::vec3& to) {
+        return routeFn ? RouteLength(from, routeFn(from, to)) : FlatDistance(from, to);
+    };
+    const glm::vec3 best = *std::min_element(view.covers.begin(), view.covers.end(), [&](const auto& a, const auto& b) {
+        return walk(a, waiting->position) < walk(b, waiting->position);
+    });
+    // Already in there, or near enough that the hiding place is the one he is in.
+    if (FlatDistance(best, view.player) < 1.f) {
+        if (view.playerHidden) return Decision{Intent::Hide, glm::vec2(0.f), view.player};
+    }
+    if (view.playerHidden && walk(view.player, waiting->position) <= walk(best, waiting->position) + 0.5f)
+        return Decision{Intent::Hide, glm::vec2(0.f), view.player};
+    // Not while he is on his way there himself: behind him is where he turns round.
+    for (const Watcher& w : view.watchers)
+        if (glm::dot(Flat(w.velocity), Flat(best - w.position)) > 0.f && FlatDistance(w.position, best) < 8.f)
+            return view.playerHidden ? std::optional<Decision>(Decision{Intent::Hide, glm::vec2(0.f), view.player})
+                                     : std::nullopt;
+    Decision go = WalkTowards(view, Intent::Hide, best);
+    if (go.intent != Intent::Hide) return std::nullopt;
+    return go;
 }
 
 bool AutopilotPlanner::StayHidden(const AutopilotView& view) const {
@@ -180,7 +260,7 @@ std::optional<AutopilotPlanner::Decision> AutopilotPlanner::NextErrand(const Aut
         if (!t.waiting) continue;
         const std::vector<ToolInfo> missing = Missing(view, t);
         missingAll.insert(missingAll.end(), missing.begin(), missing.end());
-        if (!missing.empty()) continue;
+        if (!missing.empty() || Busy(view, t.position)) continue;
         const float length = RouteLength(view.player, routeFn ? routeFn(view.player, t.position) : std::vector{t.position});
         if (length < bestLength) bestLength = length, goal = t.position, intent = Intent::SetTrap;
     }
@@ -221,7 +301,13 @@ AutopilotPlanner::Decision AutopilotPlanner::Decide(const AutopilotView& view) c
     }
     const bool anyWaiting = std::any_of(view.targets.begin(), view.targets.end(),
                                         [](const AutopilotView::Target& t) { return t.waiting; });
-    if (anyWaiting) return {Intent::Idle, glm::vec2(0.f), view.player};
+    // Every target left is where he is: wait for him to move on, hidden as near the targets as
+    // may be, so that his leaving is the chance and not a chase behind him.
+    if (anyWaiting) {
+        if (std::optional<Decision> lurk = LurkNear(view)) return *lurk;
+        if (!view.playerHidden && Exposure(view, view.player) > 0.f) return Flee(view);
+        return {view.playerHidden ? Intent::Hide : Intent::Idle, glm::vec2(0.f), view.player};
+    }
     // Every trap is set: out of the way, in a hiding place when there is one, until he springs them.
     if (!view.playerHidden && !view.covers.empty()) {
         const auto nearest = std::min_element(view.covers.begin(), view.covers.end(), [&](const auto& a, const auto& b) {
@@ -230,6 +316,8 @@ AutopilotPlanner::Decision AutopilotPlanner::Decide(const AutopilotView& view) c
         Decision hide = WalkTowards(view, Intent::Hide, *nearest);
         if (hide.intent == Intent::Hide) return hide;
     }
+    // No safe way into hiding: out of his way, somewhere he is not looking, rather than stand.
+    if (!view.playerHidden && Exposure(view, view.player) > 0.f) return Flee(view);
     return {Intent::Done, glm::vec2(0.f), view.player};
 }
 

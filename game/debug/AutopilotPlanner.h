@@ -34,16 +34,28 @@ public:
     float angleMarginDegrees = 15.f;
     // Inside this distance of a watcher the planner flees whatever the cone says.
     float closeDistance = 2.5f;
+    // How long a run away is carried through, seconds.
+    float fleeHoldSeconds = 1.5f;
+    // No trap is set this close to a watcher: the set-up keeps the player standing there.
+    float busyDistance = 3.5f;
+    // How far ahead a walking watcher's way is foreseen, seconds.
+    float predictSeconds = 1.f;
     // A hidden player stays in while a watcher is this close, whatever he does.
     float hiddenStayDistance = 4.5f;
     // How far along the route the planner checks before it commits to a step.
-    float lookAhead = 2.5f;
+    float lookAhead = 6.f;
+    // The player's walking pace, m/s, and how far ahead a watcher's walk is carried on along a route.
+    float playerSpeed = 3.f;
+    float predictLimitSeconds = 2.5f;
     // A corner closer than this counts as reached.
     float arriveDistance = 0.35f;
 
     AutopilotPlanner(RouteFn route, ClearFn clear) : routeFn(std::move(route)), clearFn(std::move(clear)) {}
 
     [[nodiscard]] Decision Decide(const AutopilotView& view) const;
+    // Decide, remembering the last decision: a run away that began `heldFor` seconds ago goes on to
+    // its goal for fleeHoldSeconds before the planner turns to its errands again.
+    [[nodiscard]] Decision DecideAfter(const AutopilotView& view, const Decision& previous, float heldFor) const;
 
     // Whether `point` lies in `w`'s cone grown by the margins, with a clear line from it.
     [[nodiscard]] bool Watched(const AutopilotView::Watcher& w, const glm::vec3& point) const;
@@ -54,8 +66,13 @@ public:
     [[nodiscard]] static const char* Name(Intent intent);
 
 private:
+    [[nodiscard]] AutopilotView::Watcher Ahead(const AutopilotView::Watcher& w) const;
+    // Where `w` will be and look after `seconds` of walking on as he walks now.
+    [[nodiscard]] static AutopilotView::Watcher At(const AutopilotView::Watcher& w, float seconds);
     [[nodiscard]] std::optional<Decision> Threatened(const AutopilotView& view) const;
     [[nodiscard]] bool StayHidden(const AutopilotView& view) const;
+    [[nodiscard]] bool Busy(const AutopilotView& view, const glm::vec3& target) const;
+    [[nodiscard]] std::optional<Decision> LurkNear(const AutopilotView& view) const;
     [[nodiscard]] std::optional<Decision> NextErrand(const AutopilotView& view) const;
     [[nodiscard]] Decision WalkTowards(const AutopilotView& view, Intent intent, const glm::vec3& goal) const;
     [[nodiscard]] Decision Flee(const AutopilotView& view) const;
