@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -93,6 +94,24 @@ struct JointEntry {
     btTransform restFrame;
     float bulletSign = 1.f;  // Bullet's hinge angle against our angle about +Y
     bool warned = false;
+    // The joint's settings as the last step saw them: a change wakes a world at rest.
+    bool sawSpring = false;
+    JointSpring sawSpringValues;
+    bool sawLimits = false;
+    JointLimits sawLimitValues;
+};
+
+// Whether the world has come to rest: once every dynamic body has been still through enough
+// simulated steps in a row, stepping changes nothing more, so steps skip the simulation until
+// something wakes the world (a collider placed, added or changed, a body moved, pushed or driven
+// by game code, a joint's settings, gravity or the layer matrix changed).
+struct RestWatch {
+    static constexpr int kStillStepsToRest = 25;  // half a second of fixed steps
+    static constexpr float kStillSpeed = 0.01f;   // m/s, and rad/s for turning
+    int stillSteps = 0;
+    void Wake() { stillSteps = 0; }
+    void Note(bool still) { stillSteps = still ? std::min(stillSteps + 1, kStillStepsToRest) : 0; }
+    [[nodiscard]] bool AtRest() const { return stillSteps >= kStillStepsToRest; }
 };
 
 // Decides which Bullet object pairs the simulation considers: only pairs with something that moves,
@@ -133,11 +152,15 @@ struct PhysicsScene {
     std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
     // The colliders on a body, as of the last structure refresh (the only ones a step moves).
     std::vector<ColliderEntry*> movers;
+    // The colliders the structure refresh found to need placing; the sync that follows places them.
+    std::vector<ColliderEntry*> toPlace;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
     std::vector<std::unique_ptr<JointEntry>> joints;
     TriggerTracker triggers;
-    Bounds worldBounds = Bounds::Empty();
+    Bounds worldBounds = Bounds::Empty();  // round every placed collider, maybe larger
+    bool boundsStale = true;                // colliders came or went: worldBounds is made again
+    RestWatch resting;
     uint64_t nextSerial = 1;
     uint64_t placements = 0;  // collider placements worked out from transforms, ever
     bool structureDirty = true;

@@ -123,6 +123,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     const uint64_t serial = e->serial;
     scene->colliderIndex.erase(it);
     std::erase(scene->movers, e);
+    std::erase(scene->toPlace, e);
     std::erase_if(scene->colliders, [e](const auto& p) { return p.get() == e; });
     scene->structureDirty = true;
     // Last: the exits may run game code that changes the world again.
@@ -175,15 +176,22 @@ void PhysicsWorld::Step(float dt) {
     SyncColliders();
     SyncBodiesIn();
     DriveBodies(dt);
-    ApplyJointSprings();
+    WatchJoints();
+    if (!scene->resting.AtRest()) Simulate(dt);
+    scene->triggers.Update(*scene);
+}
+
+void PhysicsWorld::Simulate(float dt) {
+    ApplyJointSprings(dt);
     scene->world.stepSimulation(dt, 0, dt);
     WriteBack();
     ReadJoints();
     SyncColliders(true);
-    scene->triggers.Update(*scene);
 }
 
 uint64_t PhysicsWorld::placementsComputed() const { return scene->placements; }
+
+bool PhysicsWorld::atRest() const { return scene->resting.AtRest(); }
 
 void PhysicsWorld::SyncTransforms() {
     RefreshStructure();
@@ -199,6 +207,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     const uint32_t ba = 1u << b, bb = 1u << a;
     scene->layerMatrix[a] = ignore ? (scene->layerMatrix[a] & ~ba) : (scene->layerMatrix[a] | ba);
     scene->layerMatrix[b] = ignore ? (scene->layerMatrix[b] & ~bb) : (scene->layerMatrix[b] | bb);
+    scene->resting.Wake();
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const { return scene->LayersCollide(a, b); }
@@ -209,6 +218,7 @@ void PhysicsWorld::SetGravity(const glm::vec3& g) {
     scene->world.setGravity(ToBt(g));
     for (auto& b : scene->bodies)
         if (b->body && b->rb->useGravity) b->body->setGravity(ToBt(g));
+    scene->resting.Wake();
 }
 
 }  // namespace eng

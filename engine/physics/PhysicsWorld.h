@@ -19,7 +19,9 @@ struct ColliderEntry;
 // joint enabled under the current App, steps once per fixed step (FramePhase::PhysicsStep) and is
 // released when the App shuts down. Each step: pick up added/removed/changed colliders, copy moved
 // transforms in, drive MovePosition/MoveRotation targets, simulate, write dynamic bodies back to
-// their transforms, then raise trigger exits, enters and stays in a stable order. Game code uses
+// their transforms, then raise trigger exits, enters and stays in a stable order. A world whose
+// bodies have all been still for a while and that nothing touches skips the simulation (it would
+// change nothing) until something moves or changes. Game code uses
 // Physics (queries) and the components; only the components talk to this class.
 class PhysicsWorld {
 public:
@@ -56,11 +58,16 @@ public:
     // recomputes only colliders whose transform chain, centre or shape changed, so a step in which
     // nothing moved adds none.
     [[nodiscard]] uint64_t placementsComputed() const;
+    // Whether the last step found the world at rest and skipped the simulation (see RestWatch).
+    [[nodiscard]] bool atRest() const;
     [[nodiscard]] glm::vec3 gravity() const;
     void SetGravity(const glm::vec3& g);
 
 private:
     void RefreshStructure();
+    // Builds or rebuilds one collider's Bullet side when its shape or its body changed; true when
+    // it did.
+    bool RefreshShape(ColliderEntry& entry);
     void RefreshJoints();
     // Copies collider placements in; movingOnly skips colliders without a body (they cannot have
     // moved during a step). A full sync runs right after RefreshStructure and reuses its stamps.
@@ -69,7 +76,11 @@ private:
     void PlaceCollider(ColliderEntry& entry);
     void SyncBodiesIn();
     void DriveBodies(float dt);
-    void ApplyJointSprings();
+    // Wakes a world at rest when a joint's spring or limits were changed.
+    void WatchJoints();
+    // The simulation proper: springs, Bullet's step, and the results written back.
+    void Simulate(float dt);
+    void ApplyJointSprings(float dt);
     void WriteBack();
     void ReadJoints();
 

@@ -53,6 +53,25 @@ btTransform PoseOf(const ColliderGeometry& g) { return ToBt(g.center, g.rotation
 
 btTransform BodyPose(const Rigidbody& rb) { return ToBt(rb.transform().position(), rb.transform().rotation()); }
 
+bool IsStill(const Rigidbody& rb) {
+    constexpr float limit = RestWatch::kStillSpeed * RestWatch::kStillSpeed;
+    const glm::vec3 v = rb.velocity(), w = rb.angularVelocity();
+    return glm::dot(v, v) < limit && glm::dot(w, w) < limit;
+}
+
+// The spring's torque about the world up axis over a step of `dt`, worked out from the turning
+// speed at the end of the step rather than at its start: a stiff spring or a strong damper on a
+// light leaf would otherwise overshoot further every step and fling the leaf round ever faster.
+float SpringTorque(const JointSpring& spring, float error, const btRigidBody& body, float dt) {
+    const float inverseInertia = body.getInvInertiaTensorWorld().getRow(1).y();
+    const float speed = body.getAngularVelocity().y();
+    if (!(inverseInertia > 0.f)) return 0.f;
+    const float k = spring.spring * dt * inverseInertia;
+    const float c = spring.damper * dt * inverseInertia;
+    const float next = (speed + k * error) / (1.f + c + k * dt);
+    return (next - speed) / (dt * inverseInertia);
+}
+
 // Yaw of `rotation` against `rest`, about the world up axis, in (-pi, pi].
 float YawFrom(const glm::quat& rest, const glm::quat& rotation) {
     glm::quat rel = rotation * glm::inverse(rest);
@@ -141,53 +160,68 @@ void RebuildBody(PhysicsScene& scene, BodyEntry& b) {
 void PhysicsWorld::RefreshStructure() {
     PhysicsScene& s = *scene;
     bool rebuilt = s.structureDirty;
+    s.toPlace.clear();
     for (auto& owned : s.colliders) {
         ColliderEntry& e = *owned;
-        // Scale is the costly part of the key: read it again only when the transform chain changed.
-        const uint64_t stamp = PoseStamp(*e.transform);
-        const bool sameChain = e.built && stamp == e.keyStamp;
-        e.keyStamp = stamp;
-        e.keyCenter = ShapeBuilder::LocalCenter(e);
-        const ShapeKey key = ShapeBuilder::KeyOf(e, sameChain ? e.key.scale : e.transform->lossyScale());
-        const bool reshape = !e.built || !(key == e.key);
-        if (!s.structureDirty && !reshape) continue;
-        Rigidbody* attached = e.collider->attachedRigidbody();
-        auto bodyIt = attached ? s.bodyIndex.find(attached) : s.bodyIndex.end();
-        e.attached = bodyIt != s.bodyIndex.end() ? attached : nullptr;
-        BodyEntry* desired = (!e.collider->isTrigger && e.attached) ? bodyIt->second : nullptr;
-        const bool placed = desired ? e.body == desired : (e.object != nullptr || !e.shapeObject);
-        if (placed && !reshape) continue;
-        rebuilt = true;
-        if (e.body) {
-            std::erase(e.body->parts, &e);
-            s.ReleaseBody(*e.body);
-            e.body = nullptr;
-        }
-        if (e.object) s.world.removeCollisionObject(e.object.get());
-        e.object.reset();
-        e.key = key;
-        e.built = true;
-        e.synced = false;
-        ShapeBuilder::Build(e, desired != nullptr);
-        if (!e.shapeObject) continue;
-        if (desired) {
-            desired->parts.push_back(&e);
-            desired->dirty = true;
-            e.body = desired;
-        } else {
-            CreateStandalone(s, e);
-        }
+        rebuilt |= RefreshShape(e);
+        // The one pass over every collider in a step: what must be placed again is noted here, so
+        // a step in which nothing moved touches no collider twice.
+        if (e.shapeObject && NeedsPlacing(s, e, e.keyStamp, e.keyCenter)) s.toPlace.push_back(&e);
     }
     for (auto& b : s.bodies) {
         const Rigidbody& rb = *b->rb;
         if (rb.isKinematic != b->kinematic || rb.mass != b->builtMass || rb.useGravity != b->builtGravity ||
             rb.constraints != b->builtConstraints)
             b->dirty = true;
-        if (b->dirty) RebuildBody(s, *b);
+        if (!b->dirty) continue;
+        RebuildBody(s, *b);
+        rebuilt = true;
     }
     s.structureDirty = false;
-    if (rebuilt) ListMovers(s);
+    if (rebuilt) {
+        ListMovers(s);
+        s.boundsStale = true;
+        s.resting.Wake();
+    }
     RefreshJoints();
+}
+
+bool PhysicsWorld::RefreshShape(ColliderEntry& e) {
+    PhysicsScene& s = *scene;
+    // Scale is the costly part of the key: read it again only when the transform chain changed.
+    const uint64_t stamp = PoseStamp(*e.transform);
+    const bool sameChain = e.built && stamp == e.keyStamp;
+    e.keyStamp = stamp;
+    e.keyCenter = ShapeBuilder::LocalCenter(e);
+    const ShapeKey key = ShapeBuilder::KeyOf(e, sameChain ? e.key.scale : e.transform->lossyScale());
+    const bool reshape = !e.built || !(key == e.key);
+    if (!s.structureDirty && !reshape) return false;
+    Rigidbody* attached = e.collider->attachedRigidbody();
+    auto bodyIt = attached ? s.bodyIndex.find(attached) : s.bodyIndex.end();
+    e.attached = bodyIt != s.bodyIndex.end() ? attached : nullptr;
+    BodyEntry* desired = (!e.collider->isTrigger && e.attached) ? bodyIt->second : nullptr;
+    const bool placed = desired ? e.body == desired : (e.object != nullptr || !e.shapeObject);
+    if (placed && !reshape) return false;
+    if (e.body) {
+        std::erase(e.body->parts, &e);
+        s.ReleaseBody(*e.body);
+        e.body = nullptr;
+    }
+    if (e.object) s.world.removeCollisionObject(e.object.get());
+    e.object.reset();
+    e.key = key;
+    e.built = true;
+    e.synced = false;
+    ShapeBuilder::Build(e, desired != nullptr);
+    if (!e.shapeObject) return true;
+    if (desired) {
+        desired->parts.push_back(&e);
+        desired->dirty = true;
+        e.body = desired;
+    } else {
+        CreateStandalone(s, e);
+    }
+    return true;
 }
 
 void PhysicsWorld::RefreshJoints() {
@@ -234,17 +268,16 @@ void PhysicsWorld::SyncColliders(bool movingOnly) {
             if (NeedsPlacing(s, *e, PoseStamp(*e->transform), ShapeBuilder::LocalCenter(*e))) PlaceCollider(*e);
         return;
     }
+    for (ColliderEntry* e : s.toPlace) PlaceCollider(*e);
+    if (!s.toPlace.empty()) s.resting.Wake();
+    s.toPlace.clear();
+    if (!s.boundsStale) return;
+    // Colliders came or went: the box round them all is made again. Between such changes it only
+    // grows with what is placed, which keeps it round every collider.
     s.worldBounds = Bounds::Empty();
-    for (auto& owned : s.colliders) {
-        ColliderEntry& e = *owned;
-        if (!e.shapeObject) continue;
-        // The structure refresh has just read every collider's stamp and centre: this pass need not
-        // touch the colliders themselves unless one must be placed again.
-        if (NeedsPlacing(s, e, e.keyStamp, e.keyCenter))
-            PlaceCollider(e);
-        else
-            s.worldBounds.Encapsulate(e.worldBounds);
-    }
+    for (auto& e : s.colliders)
+        if (e->shapeObject && e->synced) s.worldBounds.Encapsulate(e->worldBounds);
+    s.boundsStale = false;
 }
 
 void PhysicsWorld::PlaceCollider(ColliderEntry& e) {
@@ -285,14 +318,18 @@ void PhysicsWorld::SyncBodiesIn() {
             s.world.updateSingleAabb(b->body.get());
             b->writtenPos = pos;
             b->writtenRot = rot;
+            s.resting.Wake();
         }
         if (rb.velocityDirty && !b->kinematic) {
             b->body->setLinearVelocity(ToBt(rb.linearVelocity));
             b->body->setAngularVelocity(ToBt(rb.spin));
+            s.resting.Wake();
         }
         rb.velocityDirty = false;
-        if (glm::dot(rb.pendingForce, rb.pendingForce) > 0.f && !b->kinematic)
+        if (glm::dot(rb.pendingForce, rb.pendingForce) > 0.f && !b->kinematic) {
             b->body->applyCentralForce(ToBt(rb.pendingForce));
+            s.resting.Wake();
+        }
         rb.pendingForce = glm::vec3(0.f);
     }
 }
@@ -307,6 +344,7 @@ void PhysicsWorld::DriveBodies(float dt) {
         const glm::quat turn = rb.targetRotation.value_or(rb.transform().rotation());
         rb.targetPosition.reset();
         rb.targetRotation.reset();
+        s.resting.Wake();
         if (!b->body) {
             rb.transform().SetPositionAndRotation(target, turn);
             continue;
@@ -330,7 +368,24 @@ void PhysicsWorld::DriveBodies(float dt) {
     }
 }
 
-void PhysicsWorld::ApplyJointSprings() {
+void PhysicsWorld::WatchJoints() {
+    for (auto& j : scene->joints) {
+        const HingeJoint& h = *j->joint;
+        const bool same = h.useSpring == j->sawSpring && h.useLimits == j->sawLimits &&
+                          h.spring.spring == j->sawSpringValues.spring &&
+                          h.spring.damper == j->sawSpringValues.damper &&
+                          h.spring.targetPosition == j->sawSpringValues.targetPosition &&
+                          h.limits.min == j->sawLimitValues.min && h.limits.max == j->sawLimitValues.max;
+        if (same) continue;
+        j->sawSpring = h.useSpring;
+        j->sawSpringValues = h.spring;
+        j->sawLimits = h.useLimits;
+        j->sawLimitValues = h.limits;
+        scene->resting.Wake();
+    }
+}
+
+void PhysicsWorld::ApplyJointSprings(float dt) {
     for (auto& j : scene->joints) {
         if (!j->constraint || !j->body || !j->body->body) continue;
         const HingeJoint& h = *j->joint;
@@ -347,12 +402,13 @@ void PhysicsWorld::ApplyJointSprings() {
         const float angle = YawFrom(j->restRotation, ToGlm(body.getWorldTransform().getRotation()));
         float error = glm::radians(h.spring.targetPosition) - angle;
         error = std::remainder(error, 2.f * glm::pi<float>());
-        const float torque = h.spring.spring * error - h.spring.damper * body.getAngularVelocity().y();
-        body.applyTorque(btVector3(0.f, torque, 0.f));
+        body.applyTorque(btVector3(0.f, SpringTorque(h.spring, error, body, dt), 0.f));
     }
 }
 
+// Also tells the rest watch whether any dynamic body is still moving.
 void PhysicsWorld::WriteBack() {
+    bool still = true;
     for (auto& b : scene->bodies) {
         if (!b->body) continue;
         Rigidbody& rb = *b->rb;
@@ -371,8 +427,10 @@ void PhysicsWorld::WriteBack() {
         if (!b->kinematic && !b->driven) {
             rb.linearVelocity = ToGlm(b->body->getLinearVelocity());
             rb.spin = ToGlm(b->body->getAngularVelocity());
+            still = still && IsStill(rb);
         }
     }
+    scene->resting.Note(still);
 }
 
 void PhysicsWorld::ReadJoints() {

@@ -47,11 +47,30 @@ private:
     const ColliderEntry& trigger;
 };
 
+// A trigger with no body only meets what has one: the few bodies and colliders on bodies are
+// tested against it one by one instead of walking every piece of furniture round it.
+void TestAgainstMovers(PhysicsScene& scene, ColliderEntry& trigger, TriggerContacts& contacts) {
+    const btBroadphaseProxy* self = trigger.object->getBroadphaseHandle();
+    const auto test = [&](btCollisionObject* other) {
+        const btBroadphaseProxy* proxy = other->getBroadphaseHandle();
+        if (!proxy || !TestAabbAgainstAabb2(self->m_aabbMin, self->m_aabbMax, proxy->m_aabbMin, proxy->m_aabbMax)) return;
+        if (contacts.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
+            scene.world.contactPairTest(trigger.object.get(), other, contacts);
+    };
+    for (auto& b : scene.bodies)
+        if (b->body) test(b->body.get());
+    for (ColliderEntry* mover : scene.movers)
+        if (mover->object) test(mover->object.get());
+}
+
 }  // namespace
 
 void TriggerTracker::Gather(PhysicsScene& scene, ColliderEntry& trigger, std::vector<Pair>& out) const {
     TriggerContacts contacts(scene, trigger);
-    scene.world.contactTest(trigger.object.get(), contacts);
+    if (trigger.attached || !trigger.object->getBroadphaseHandle())
+        scene.world.contactTest(trigger.object.get(), contacts);
+    else
+        TestAgainstMovers(scene, trigger, contacts);
     for (ColliderEntry* other : contacts.found) {
         if (!trigger.attached && !other->attached) continue;
         if (trigger.attached && trigger.attached == other->attached) continue;

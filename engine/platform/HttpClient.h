@@ -19,6 +19,8 @@ struct HttpRequest {
     std::string bearerToken;
     float timeoutSeconds = 10.f;
     std::size_t maxBytes = std::size_t{4} << 20;
+    // Redirects followed (to http or https only); never for a request that carries credentials.
+    int maxRedirects = 0;
 };
 
 // What an exchange came to. `status` is the HTTP status (0 when no answer came); `error` says why

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/EngineServices.h"
+#include "engine/platform/HttpTransfer.h"
 #include "engine/platform/PngCodec.h"
 
 namespace eng {
@@ -45,60 +46,21 @@ struct State {
 
 State& S() { return EngineServices::Current().Get<State>(); }
 
-struct Body {
-    std::vector<uint8_t> bytes;
-    bool tooLarge = false;
-};
-
-size_t OnBody(char* data, size_t size, size_t count, void* context) {
-    auto* body = static_cast<Body*>(context);
-    const size_t n = size * count;
-    if (body->bytes.size() + n > PictureDownloader::kMaxBytes) {
-        body->tooLarge = true;
-        return 0;  // aborts the transfer
-    }
-    body->bytes.insert(body->bytes.end(), data, data + n);
-    return n;
-}
-
-int OnProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Job*>(context)->cancel.load() ? 1 : 0;
-}
-
 void Fetch(Job& job) {
     PictureDownloadResult& r = job.result;
     r.url = job.url;
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        r.error = "the HTTP client cannot start";
-        return;
-    }
-    Body body;
-    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "prankster");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.httpStatus);
-    curl_easy_cleanup(curl);
-
-    if (body.tooLarge) {
-        r.error = "the picture is larger than the download limit";
-    } else if (code != CURLE_OK) {
-        r.error = curl_easy_strerror(code);
+    HttpRequest request;
+    request.url = job.url;
+    request.timeoutSeconds = static_cast<float>(job.timeoutMs) / 1000.f;
+    request.maxBytes = PictureDownloader::kMaxBytes;
+    request.maxRedirects = 5;
+    const HttpResponse answer = HttpTransfer::Perform(request, job.cancel);
+    r.httpStatus = answer.status;
+    if (!answer.error.empty()) {
+        r.error = answer.error;
     } else if (r.httpStatus < 200 || r.httpStatus >= 300) {
         r.error = "HTTP status " + std::to_string(r.httpStatus);
-    } else if (auto picture = PngCodec::Decode(body.bytes, r.error)) {
+    } else if (auto picture = PngCodec::Decode(answer.body, r.error)) {
         r.picture = std::move(*picture);
         r.ok = true;
     }

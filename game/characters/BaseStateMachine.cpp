@@ -173,9 +173,9 @@ eng::Routine BaseStateMachine::MainState(State mainState) {
             break;
         }
         case State::DoneTask:
-            if (const TaskPtr done = curTask) {
+            if (const TaskPtr done = std::exchange(curTask, nullptr)) {
                 done->DoneTask();
-                if (done->loop == Task::TaskLoop::Loop) taskQueue.push_back(done);
+                RotateOrRelease(done);
             }
             if (!TakeNextTask()) co_return;
             co_yield ChangeTo(State::StartTask);
@@ -190,12 +190,7 @@ eng::Routine BaseStateMachine::MainState(State mainState) {
 }
 
 bool BaseStateMachine::TakeNextTask() {
-    if (taskQueue.empty()) {
-        // A finished one-shot task must not linger as current: a later Run would start it again.
-        // Stop then no longer sees it, so it is released here.
-        if (const TaskPtr last = std::exchange(curTask, nullptr)) last->DestroyTask();
-        return false;
-    }
+    if (taskQueue.empty()) return false;
     curTask = std::move(taskQueue.front());
     taskQueue.pop_front();
     return true;
@@ -207,8 +202,15 @@ void BaseStateMachine::PreemptCurrentTask() {
     const TaskPriority by = curTriggerTask ? curTriggerTask->priority : TaskPriority::Normal;
     if (by == TaskPriority::ForceStopOther) task->StopTask();
     else if (by == TaskPriority::ForceDoneOther) task->DoneTask();
-    // A pre-empted looping task keeps its place in the rotation; a one-shot one is dropped.
+    RotateOrRelease(task);
+}
+
+// A task that is over for now: a looping one goes to the back of the rotation, a one-shot one is
+// gone for good, so it is released at once. It is no longer current (a later Run must not start
+// it again, and Stop, which releases the current task, must not release it a second time).
+void BaseStateMachine::RotateOrRelease(const TaskPtr& task) {
     if (task->loop == Task::TaskLoop::Loop) taskQueue.push_back(task);
+    else task->DestroyTask();
 }
 
 bool BaseStateMachine::CheckRemoveTask() {

@@ -74,6 +74,7 @@ private:
     [[nodiscard]] TaskList PendingTriggersAtTopLevel() const;
     bool TakeNextTask();
     void PreemptCurrentTask();
+    void RotateOrRelease(const TaskPtr& task);
 
     State state = State::None;
     TaskList triggerTaskQueue;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "game/data/NrbfUtf8.h"
+
 namespace game {
 
 NrbfText NrbfGraph::AddText(std::string_view s) {
@@ -81,6 +83,29 @@ void NrbfGraph::SetElements(std::uint32_t arrayIndex, std::span<const NrbfValue>
     o.firstValue = static_cast<std::uint32_t>(values.size());
     o.valueCount = static_cast<std::uint32_t>(elements.size());
     values.insert(values.end(), elements.begin(), elements.end());
+}
+
+std::vector<std::uint32_t> NrbfGraph::PackedChars(const NrbfObject& o) const {
+    std::vector<std::uint32_t> chars;
+    const auto bytes = PackedElements(o);
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::uint8_t lead = bytes[at];
+        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        chars.push_back(DecodeUtf8Char(bytes.subspan(at, std::min(n, bytes.size() - at))).value_or(0xFFFD));
+        at += n;
+    }
+    return chars;
+}
+
+std::vector<std::string_view> NrbfGraph::PackedDecimals(const NrbfObject& o) const {
+    std::vector<std::string_view> texts;
+    const auto bytes = PackedElements(o);
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t used = 0;
+        texts.push_back(ReadLengthPrefixed(bytes.subspan(at), used));
+        at += used;
+    }
+    return texts;
 }
 
 std::string_view NrbfGraph::LibraryName(std::int32_t library) const {

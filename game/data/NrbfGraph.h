@@ -102,10 +102,11 @@ struct NrbfObject {
     std::uint32_t length = 0;       // Array: number of slots, null ones included
     std::uint32_t firstValue = 0;   // Class: the members in order; Array: the non-null elements
     std::uint32_t valueCount = 0;
-    // Array of fixed-size primitives as read from a stream: its elements are not values but
-    // `length` little-endian raw elements at this offset of NrbfGraph::packed (see PackedElements).
+    // Array of primitives as read from a stream: its elements are not values but `packedSize`
+    // bytes at this offset of NrbfGraph::packed, in the stream's own form (see PackedElements).
     bool packed = false;
     std::uint32_t packedOffset = 0;
+    std::uint32_t packedSize = 0;
     NrbfText text;                  // String
 };
 
@@ -119,8 +120,8 @@ struct NrbfGraph {
     std::vector<NrbfMember> members;
     std::vector<NrbfObject> objects;
     std::vector<NrbfValue> values;
-    // The raw elements of packed primitive arrays: one byte per byte in the file, where a value
-    // per element would cost sixteen.
+    // The raw elements of packed primitive arrays: one byte per byte in the file (a little more
+    // for mended decimal text), where a value per element would cost sixteen.
     std::vector<std::uint8_t> packed;
     std::uint32_t root = 0;
 
@@ -143,11 +144,16 @@ struct NrbfGraph {
         return {values.data() + o.firstValue, o.valueCount};
     }
     [[nodiscard]] std::span<NrbfValue> Values(const NrbfObject& o) { return {values.data() + o.firstValue, o.valueCount}; }
-    // A packed array's elements as stored, NrbfPrimitiveSize(element.primitive) bytes each.
+    // A packed array's elements as the stream stores them: fixed-size ones little-endian,
+    // NrbfPrimitiveSize(element.primitive) bytes each; characters as UTF-8; decimals as
+    // length-prefixed text.
     [[nodiscard]] std::span<const std::uint8_t> PackedElements(const NrbfObject& o) const {
-        return {packed.data() + o.packedOffset,
-                std::size_t{o.length} * static_cast<std::size_t>(NrbfPrimitiveSize(o.element.primitive))};
+        return {packed.data() + o.packedOffset, o.packedSize};
     }
+    // The elements of a packed array of characters, as code points.
+    [[nodiscard]] std::vector<std::uint32_t> PackedChars(const NrbfObject& o) const;
+    // The elements of a packed array of decimals, as their text.
+    [[nodiscard]] std::vector<std::string_view> PackedDecimals(const NrbfObject& o) const;
     [[nodiscard]] std::span<const NrbfMember> Members(const NrbfClassInfo& c) const {
         return {members.data() + c.firstMember, c.memberCount};
     }

@@ -140,6 +140,15 @@ private:
     }
 
     NrbfText LengthPrefixedString() {
+        const std::uint32_t length = StringLength();
+        const NrbfText t{static_cast<std::uint32_t>(graph.text.size()), 0};
+        AppendUtf8Lenient(graph.text, {data.data() + pos, length});
+        pos += length;
+        return {t.offset, static_cast<std::uint32_t>(graph.text.size() - t.offset)};
+    }
+
+    // The 7-bit length prefix of a string; the string itself must follow in the data.
+    std::uint32_t StringLength() {
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             if (shift > 28) Fail("string length too long");
@@ -149,10 +158,7 @@ private:
             if ((b & 0x80) == 0) break;
         }
         Need(length);
-        const NrbfText t{static_cast<std::uint32_t>(graph.text.size()), 0};
-        AppendUtf8Lenient(graph.text, {data.data() + pos, length});
-        pos += length;
-        return {t.offset, static_cast<std::uint32_t>(graph.text.size() - t.offset)};
+        return length;
     }
 
     void ReadHeader() {
@@ -380,7 +386,7 @@ private:
             ReadElements(length, elements);
             graph.SetElements(index, elements);
         } else if (NrbfPrimitiveSize(element.primitive) > 0) {
-            ReadPackedElements(graph.objects[index]);
+            ReadFixedElements(graph.objects[index]);
         } else {
             ReadPrimitiveElements(graph.objects[index]);
         }
@@ -389,12 +395,13 @@ private:
 
     // Fixed-size elements are kept as the bytes they came in (booleans made 0 or 1), in one block
     // for the whole stream that never needs to grow past what the stream has left.
-    void ReadPackedElements(NrbfObject& array) {
+    void ReadFixedElements(NrbfObject& array) {
         const std::uint64_t size = std::uint64_t{array.length} * static_cast<std::uint64_t>(NrbfPrimitiveSize(array.element.primitive));
         if (size > Remaining()) Fail("array length exceeds the data");
         if (graph.packed.capacity() == 0) graph.packed.reserve(Remaining());
         array.packed = true;
         array.packedOffset = static_cast<std::uint32_t>(graph.packed.size());
+        array.packedSize = static_cast<std::uint32_t>(size);
         const auto* first = data.data() + pos;
         graph.packed.insert(graph.packed.end(), first, first + size);
         if (array.element.primitive == NrbfPrimitive::Boolean) {
@@ -403,18 +410,38 @@ private:
         pos += static_cast<std::size_t>(size);
     }
 
-    // Characters and decimals vary in length: one value each, straight into the graph.
+    // Characters and decimals vary in length, so they are packed as the writer puts them back: a
+    // character as its checked UTF-8 bytes, a decimal as its length and its text (malformed text
+    // mended, as everywhere). A value per element would cost sixteen bytes where the file has one.
     void ReadPrimitiveElements(NrbfObject& array) {
         if (array.length > Remaining()) Fail("array length exceeds the data");
-        const NrbfPrimitive type = array.element.primitive;
-        const std::uint32_t length = array.length;
-        const auto first = static_cast<std::uint32_t>(graph.values.size());
-        for (std::uint32_t i = 0; i < length; ++i) {
-            graph.values.push_back(ReadPrimitive(type));
-            graph.values.back().position = i;
+        if (graph.packed.capacity() == 0) graph.packed.reserve(Remaining());
+        array.packed = true;
+        array.packedOffset = static_cast<std::uint32_t>(graph.packed.size());
+        const bool chars = array.element.primitive == NrbfPrimitive::Char;
+        for (std::uint32_t i = 0; i < array.length; ++i) {
+            if (chars) {
+                PackChar();
+            } else {
+                PackDecimal();
+            }
         }
-        array.firstValue = first;
-        array.valueCount = length;
+        array.packedSize = static_cast<std::uint32_t>(graph.packed.size() - array.packedOffset);
+    }
+
+    void PackChar() {
+        const std::size_t start = pos;
+        (void)ReadChar();
+        graph.packed.insert(graph.packed.end(), data.begin() + static_cast<std::ptrdiff_t>(start),
+                            data.begin() + static_cast<std::ptrdiff_t>(pos));
+    }
+
+    void PackDecimal() {
+        const std::uint32_t length = StringLength();
+        scratch.clear();
+        AppendUtf8Lenient(scratch, {data.data() + pos, length});
+        pos += length;
+        AppendLengthPrefixed(graph.packed, scratch);
     }
 
     void ReadElements(std::uint32_t length, std::vector<NrbfValue>& elements) {
@@ -498,6 +525,7 @@ private:
     Mark lastWhole{};
     std::vector<std::uint32_t> byId;  // object index by id - lowestId, when the ids are dense
     std::int32_t lowestId = 0;
+    std::string scratch;  // a decimal's mended text on its way into the packed block
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/data/NrbfUtf8.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace game {
@@ -94,6 +95,29 @@ void AppendUtf8Char(std::string& out, std::uint32_t cp) {
         out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
+}
+
+void AppendLengthPrefixed(std::vector<std::uint8_t>& out, std::string_view s) {
+    auto length = static_cast<std::uint32_t>(s.size());
+    while (length >= 0x80) {
+        out.push_back(static_cast<std::uint8_t>(length | 0x80));
+        length >>= 7;
+    }
+    out.push_back(static_cast<std::uint8_t>(length));
+    out.insert(out.end(), s.begin(), s.end());
+}
+
+std::string_view ReadLengthPrefixed(std::span<const std::uint8_t> bytes, std::size_t& used) {
+    std::uint32_t length = 0;
+    std::size_t at = 0;
+    for (int shift = 0; at < bytes.size(); shift += 7) {
+        const std::uint8_t b = bytes[at++];
+        length |= std::uint32_t{b & 0x7Fu} << shift;
+        if ((b & 0x80) == 0) break;
+    }
+    length = static_cast<std::uint32_t>(std::min<std::size_t>(length, bytes.size() - at));
+    used = at + length;
+    return {reinterpret_cast<const char*>(bytes.data() + at), length};
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -17,5 +19,13 @@ void AppendUtf8Lenient(std::string& out, std::span<const std::uint8_t> bytes);
 
 // Appends the UTF-8 form of a code point; surrogates and values past U+10FFFF become U+FFFD.
 void AppendUtf8Char(std::string& out, std::uint32_t codePoint);
+
+// Appends a string as the stream stores it: its byte length seven bits at a time, low first, each
+// byte but the last with its top bit set, then the bytes.
+void AppendLengthPrefixed(std::vector<std::uint8_t>& out, std::string_view s);
+
+// Reads a string stored that way from the front of `bytes`; `used` gets the bytes it took. The
+// bytes must hold a whole, well-formed one (they were made by AppendLengthPrefixed).
+[[nodiscard]] std::string_view ReadLengthPrefixed(std::span<const std::uint8_t> bytes, std::size_t& used);
 
 }  // namespace game

@@ -49,15 +49,7 @@ private:
     void I32(std::int32_t v) { Raw(static_cast<std::uint32_t>(v), 4); }
     void Tag(NrbfRecordType t) { U8(static_cast<std::uint8_t>(t)); }
 
-    void Text(std::string_view s) {
-        auto length = static_cast<std::uint32_t>(s.size());
-        while (length >= 0x80) {
-            U8(static_cast<std::uint8_t>(length | 0x80));
-            length >>= 7;
-        }
-        U8(static_cast<std::uint8_t>(length));
-        bytes.insert(bytes.end(), s.begin(), s.end());
-    }
+    void Text(std::string_view s) { AppendLengthPrefixed(bytes, s); }
 
     // The id of an object that is written as a record of its own: a new one is queued. Every
     // look-up spends an id, as the platform's does, unless it repeats the previous look-up.

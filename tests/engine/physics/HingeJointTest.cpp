@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/HingeJoint.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -48,6 +50,27 @@ TEST_F(HingeJointTest, SpringPullsToTheTargetAndLetsGoWhenSwitchedOff) {
     hinge->useSpring = true;
     StepPhysics(200);
     EXPECT_NEAR(hinge->angle(), 0.f, 3.f);
+}
+
+// Light leaves and strong dampers: the spring still settles the leaf on its target, never flinging
+// it round ever faster.
+TEST_F(HingeJointTest, ALightLeafOnAStrongSpringSettlesOnItsTarget) {
+    const struct {
+        float mass;
+        float spring;
+        float damper;
+    } cases[] = {{1.f, 50.f, 10.f}, {0.2f, 50.f, 20.f}, {0.5f, 400.f, 5.f}, {10.f, 50.f, 20.f}};
+    for (const auto& c : cases) {
+        leaf->GetComponent<eng::Rigidbody>()->mass = c.mass;
+        hinge->useSpring = true;
+        hinge->spring = {c.spring, c.damper, 60.f};
+        StepPhysics(300);
+        EXPECT_NEAR(hinge->angle(), 60.f, 3.f) << "mass " << c.mass << " damper " << c.damper;
+        EXPECT_LT(std::fabs(hinge->velocity()), 5.f) << "mass " << c.mass << " damper " << c.damper;
+        hinge->spring.targetPosition = 0.f;
+        StepPhysics(300);
+        EXPECT_NEAR(hinge->angle(), 0.f, 3.f) << "mass " << c.mass << " damper " << c.damper;
+    }
 }
 
 TEST_F(HingeJointTest, LimitsHoldAgainstTheSpring) {

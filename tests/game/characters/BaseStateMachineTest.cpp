@@ -51,14 +51,14 @@ const std::vector<Scenario> kLifecycle = {
      .expected = {"0 state StartTask", "0 A start", "0 A onTaskStart", "1 state DoingTask", "3 state DoneTask",
                   "3 A done", "4 state StartTask", "4 B start", "4 B onTaskStart"},
      .states = true},
-    // One-shot tasks are not put back: after B is done at 7 the queue is empty and the run ends;
-    // B, the last one, is released then.
+    // One-shot tasks are not put back: each is released as soon as it is done, and after B is done
+    // at 7 the queue is empty and the run ends.
     {.id = "OneShotTasksRunOnceThenTheRunEnds",
      .tasks = {{.name = "A", .loop = Once}, {.name = "B", .loop = Once}},
      .initial = {"A", "B"},
      .lastFrame = 14,
-     .expected = {"0 A start", "0 A onTaskStart", "1 A body", "2 A end", "3 A done", "4 B start", "4 B onTaskStart",
-                  "5 B body", "6 B end", "7 B done", "7 B destroy"}},
+     .expected = {"0 A start", "0 A onTaskStart", "1 A body", "2 A end", "3 A done", "3 A destroy", "4 B start",
+                  "4 B onTaskStart", "5 B body", "6 B end", "7 B done", "7 B destroy"}},
     // The last task is released once, when the queue runs out; a later Stop has nothing left to
     // release, and a restart with a new queue runs the new task.
     {.id = "TheLastTaskIsReleasedOnceWhenTheQueueRunsOut",
@@ -68,6 +68,15 @@ const std::vector<Scenario> kLifecycle = {
      .lastFrame = 14,
      .expected = {"3 A done", "3 A destroy", "9 B done", "9 B destroy"},
      .only = {"done", "destroy"}},
+    // A one-shot task done while another waits is released right then, once: Stop at 6 releases
+    // only B, the current one.
+    {.id = "AOneShotTaskDoneWhileOthersWaitIsReleasedOnce",
+     .tasks = {{.name = "A", .loop = Once}, {.name = "B"}},
+     .initial = {"A", "B"},
+     .actions = {{6, StopMachine()}},
+     .lastFrame = 10,
+     .expected = {"0 A start", "3 A done", "3 A destroy", "4 B start", "6 B destroy"},
+     .only = {"start", "done", "destroy"}},
     // A is dropped after its run; B alone keeps coming back every four frames.
     {.id = "OneShotDroppedLoopingKept",
      .tasks = {{.name = "A", .loop = Once}, {.name = "B"}},
@@ -183,6 +192,28 @@ const std::vector<Scenario> kLifecycle = {
 };
 
 const std::vector<Scenario> kTriggers = {
+    // A pre-empted one-shot task is stopped or done as its pre-emptor says and released at once,
+    // for good: it never starts again, and Stop at 10 releases only B, then current.
+    {.id = "APreemptedOneShotTaskIsStoppedAndReleasedOnce",
+     .tasks = {{.name = "A", .loop = Once, .body = Polls(5)},
+               {.name = "B"},
+               {.name = "T", .loop = Once, .priority = ForceStop}},
+     .initial = {"A", "B"},
+     .actions = {{2, AddTrigger({"T"})}, {10, StopMachine()}},
+     .lastFrame = 14,
+     .expected = {"0 A start", "3 A stop", "3 A destroy", "4 T start", "7 T done", "7 T destroy", "8 B start",
+                  "10 B destroy"},
+     .only = {"start", "stop", "done", "destroy"}},
+    {.id = "APreemptedOneShotTaskIsDoneAndReleasedOnce",
+     .tasks = {{.name = "A", .loop = Once, .body = Polls(5)},
+               {.name = "B"},
+               {.name = "T", .loop = Once, .priority = ForceDone}},
+     .initial = {"A", "B"},
+     .actions = {{2, AddTrigger({"T"})}, {10, StopMachine()}},
+     .lastFrame = 14,
+     .expected = {"0 A start", "3 A done", "3 A destroy", "4 T start", "7 T done", "7 T destroy", "8 B start",
+                  "10 B destroy"},
+     .only = {"start", "stop", "done", "destroy"}},
     // T is added in frame 2; A's step that frame is followed by the check, which picks T (200 > 0)
     // and abandons A's body. Frame 3: OutTrigger stops A (not done) and puts it at the back; frame
     // 4: T starts. T is one-shot, so after it is done at 7 the rotation goes on with B, then A.
@@ -192,8 +223,8 @@ const std::vector<Scenario> kTriggers = {
      .actions = {{2, AddTrigger({"T"})}},
      .lastFrame = 12,
      .expected = {"0 A start", "0 A onTaskStart", "1 A body", "2 A body", "3 A stop", "4 T start", "4 T onTaskStart",
-                  "5 T body", "6 T end", "7 T done", "8 B start", "8 B onTaskStart", "9 B body", "10 B end",
-                  "11 B done", "12 A start", "12 A onTaskStart"}},
+                  "5 T body", "6 T end", "7 T done", "7 T destroy", "8 B start", "8 B onTaskStart", "9 B body",
+                  "10 B end", "11 B done", "12 A start", "12 A onTaskStart"}},
     // The same with a ForceDoneOther trigger: the pre-empted task is done instead of stopped. The
     // state goes DoingTask -> OutTrigger -> StartTask one frame apart.
     {.id = "ForceDoneTriggerCallsDoneOnThePreemptedTask",
@@ -281,8 +312,8 @@ const std::vector<Scenario> kTriggers = {
      .actions = {{4, AddTrigger({"T"})}},
      .lastFrame = 10,
      .expected = {"0 A start", "0 A onTaskStart", "1 A body", "2 A end", "3 A done", "4 B start", "4 B onTaskStart",
-                  "5 B stop", "6 T start", "6 T onTaskStart", "7 T body", "8 T end", "9 T done", "10 A start",
-                  "10 A onTaskStart"}},
+                  "5 B stop", "6 T start", "6 T onTaskStart", "7 T body", "8 T end", "9 T done", "9 T destroy",
+                  "10 A start", "10 A onTaskStart"}},
     // A's first step hands over a nested routine of three one-frame steps (frames 1-3, its end at
     // 4). T arrives at 2 but no check runs until the body's next step at 4, right after the nested
     // routine ends: only then is T picked; A is stopped at 5 and T starts at 6.
@@ -292,8 +323,8 @@ const std::vector<Scenario> kTriggers = {
      .actions = {{2, AddTrigger({"T"})}},
      .lastFrame = 10,
      .expected = {"0 A start", "0 A onTaskStart", "1 A nested", "1 A inner", "2 A inner", "3 A inner", "4 A body",
-                  "5 A stop", "6 T start", "6 T onTaskStart", "7 T body", "8 T end", "9 T done", "10 A start",
-                  "10 A onTaskStart"}},
+                  "5 A stop", "6 T start", "6 T onTaskStart", "7 T body", "8 T end", "9 T done", "9 T destroy",
+                  "10 A start", "10 A onTaskStart"}},
     // The same routine stepped through the machine instead: the check after its step at 2 picks
     // T, so A is stopped at 3 (two frames earlier than when handed over) and T starts at 4.
     {.id = "TriggerAddedDuringASteppedRoutineActsAtItsNextStep",
@@ -302,7 +333,7 @@ const std::vector<Scenario> kTriggers = {
      .actions = {{2, AddTrigger({"T"})}},
      .lastFrame = 8,
      .expected = {"0 A start", "0 A onTaskStart", "1 A stepped", "1 A inner", "2 A inner", "3 A stop", "4 T start",
-                  "4 T onTaskStart", "5 T body", "6 T end", "7 T done", "8 A start", "8 A onTaskStart"}},
+                  "4 T onTaskStart", "5 T body", "6 T end", "7 T done", "7 T destroy", "8 A start", "8 A onTaskStart"}},
     // A stepped wait of three and a half frames (it would end at 5) is polled every frame: T,
     // added at 3, is picked by the check after that frame's poll; A is stopped at 4.
     {.id = "TriggerAddedDuringASteppedWaitActsAtItsNextPoll",

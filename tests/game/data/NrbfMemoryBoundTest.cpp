@@ -154,5 +154,55 @@ TEST(NrbfMemoryBound, PrimitiveArraysCostAtMostFourTimesTheFile) {
     }
 }
 
+// A stream whose root is one array of `type` holding `elements` copies of `element`, already in the
+// stream's form (a character's UTF-8 bytes, a decimal's length and text).
+std::vector<std::uint8_t> VariableArrayStream(NrbfPrimitive type, std::uint32_t elements, std::string_view element) {
+    NrbfBytes b;
+    b.Header().U8(15).I32(1).I32(static_cast<std::int32_t>(elements)).U8(static_cast<std::uint8_t>(type));
+    b.data.reserve(b.data.size() + std::size_t{elements} * element.size() + 1);
+    for (std::uint32_t i = 0; i < elements; ++i) b.data.insert(b.data.end(), element.begin(), element.end());
+    return b.End().data;
+}
+
+// Characters and decimals vary in length in the file but must not cost a value each in memory
+// either: the same four-times bound, one-byte and three-byte characters and the shortest
+// decimals, each read back element for element and written back byte for byte.
+TEST(NrbfMemoryBound, CharacterAndDecimalArraysCostAtMostFourTimesTheFile) {
+    const struct {
+        NrbfPrimitive type;
+        std::uint32_t elements;
+        std::string_view element;  // as stored
+        std::uint32_t firstChar;   // characters: the code point read back
+        std::string_view text;     // decimals: the text read back
+    } cases[] = {{NrbfPrimitive::Char, 16u << 20, "A", 'A', {}},
+                 {NrbfPrimitive::Char, 4u << 20, "\xE2\x82\xAC", 0x20AC, {}},
+                 {NrbfPrimitive::Decimal, 4u << 20, "\x01" "7", 0, "7"},
+                 {NrbfPrimitive::Decimal, 1u << 20, "\x05-0.25", 0, "-0.25"}};
+    for (const auto& c : cases) {
+        const std::vector<std::uint8_t> bytes = VariableArrayStream(c.type, c.elements, c.element);
+        const std::size_t used = AllocatedToRead(bytes);
+        EXPECT_LE(used, 4 * bytes.size()) << used << " bytes allocated for a " << bytes.size() << "-byte array of type "
+                                          << static_cast<int>(c.type);
+        std::string error;
+        const auto graph = NrbfReader::Read(bytes, error);
+        ASSERT_TRUE(graph) << error;
+        const NrbfObject& array = graph->objects[graph->root];
+        if (c.type == NrbfPrimitive::Char) {
+            const std::vector<std::uint32_t> chars = graph->PackedChars(array);
+            ASSERT_EQ(chars.size(), c.elements);
+            EXPECT_EQ(chars.front(), c.firstChar);
+            EXPECT_EQ(chars.back(), c.firstChar);
+        } else {
+            const std::vector<std::string_view> texts = graph->PackedDecimals(array);
+            ASSERT_EQ(texts.size(), c.elements);
+            EXPECT_EQ(texts.front(), c.text);
+            EXPECT_EQ(texts.back(), c.text);
+        }
+        const auto again = NrbfWriter::Write(*graph, error);
+        ASSERT_TRUE(again) << error;
+        EXPECT_TRUE(*again == bytes) << static_cast<int>(c.type);
+    }
+}
+
 }  // namespace
 }  // namespace game::test

@@ -202,10 +202,50 @@ TEST(NrbfWriter, PrimitiveAndObjectArraysAndNullRunsRoundTrip) {
     EXPECT_EQ(read->Values(readSparse)[2].position, 401u);
     EXPECT_EQ(read->Text(read->Values(readSparse)[2].AsText()), "ä");
     const NrbfObject& readChars = read->objects[read->Values(read->objects[read->root])[2].AsObject()];
-    EXPECT_EQ(read->Values(readChars)[1].bits, 0x20ACu);
+    EXPECT_EQ(read->PackedChars(readChars).at(1), 0x20ACu);
     const auto again = NrbfWriter::Write(*read, error);
     ASSERT_TRUE(again) << error;
     EXPECT_EQ(*again, *bytes);
+}
+
+// Arrays of characters and decimals as the reader keeps them: each element read back in order,
+// a malformed decimal text mended like any other text, a malformed character refused.
+TEST(NrbfReader, CharacterAndDecimalArraysReadElementByElement) {
+    const struct {
+        NrbfPrimitive type;
+        std::vector<std::uint8_t> elements;  // as stored
+        std::int32_t count;
+        std::vector<std::uint32_t> chars;
+        std::vector<std::string_view> texts;
+        const char* error;  // empty: reads fine
+    } cases[] = {
+        {NrbfPrimitive::Char, {'A', 0xC3, 0xA4, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80}, 4, {'A', 0xE4, 0x20AC, 0x1F600}, {}, ""},
+        {NrbfPrimitive::Char, {'A', 0xFF}, 2, {}, {}, "bad character"},
+        {NrbfPrimitive::Char, {'A', 0xE2, 0x82}, 2, {}, {}, "bad character"},  // cut short by the end record
+        {NrbfPrimitive::Decimal, {3, '1', '.', '5', 0, 2, '-', '1'}, 3, {}, {"1.5", "", "-1"}, ""},
+        {NrbfPrimitive::Decimal, {2, '1', 0xFF}, 1, {}, {"1\xEF\xBF\xBD"}, ""},
+        {NrbfPrimitive::Decimal, {5, '1'}, 1, {}, {}, "unexpected end of data"},
+    };
+    for (const auto& c : cases) {
+        NrbfBytes b;
+        b.Header().U8(15).I32(1).I32(c.count).U8(static_cast<std::uint8_t>(c.type));
+        b.data.insert(b.data.end(), c.elements.begin(), c.elements.end());
+        b.End();
+        std::string error;
+        const auto graph = NrbfReader::Read(b.data, error);
+        if (*c.error) {
+            EXPECT_FALSE(graph) << c.error;
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_TRUE(graph) << error;
+        const NrbfObject& array = graph->objects[graph->root];
+        if (c.type == NrbfPrimitive::Char) {
+            EXPECT_EQ(graph->PackedChars(array), c.chars);
+        } else {
+            EXPECT_EQ(graph->PackedDecimals(array), c.texts);
+        }
+    }
 }
 
 TEST(NrbfReader, MalformedTextBecomesReplacementCharacters) {
