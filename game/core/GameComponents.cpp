@@ -38,6 +38,7 @@
 #include "game/play/GameEventsSystem.h"
 #include "game/play/GameManager.h"
 #include "game/play/GameScene.h"
+#include "game/ui/hud/BoosterButton.h"
 #include "game/player/CatController.h"
 #include "game/player/FollowPlayerPetController.h"
 #include "game/player/FootStepPathRenderer.h"
@@ -145,6 +146,7 @@ void RegisterPlay(eng::ComponentRegistry& registry) {
             .Field("rct_cooldown", &GameScene::rct_cooldown)
             .Field("img_cooldown", &GameScene::img_cooldown)
             .Field("btn_toggleUI", &GameScene::btn_toggleUI)
+            .Field("btnBooster", &GameScene::btnBooster)
             .Field("can_UI", &GameScene::can_UI)
             .Field("canScaler_UI", &GameScene::canScaler_UI)
             .Field("can_UI_toggle", &GameScene::can_UI_toggle);

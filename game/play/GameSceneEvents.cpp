@@ -1,14 +1,17 @@
 // The game scene's reactions to the hub: which controls and panels each moment of a level shows.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/OvoExtensions.h"
 #include "game/core/WaitForSecondCache.h"
+#include "game/data/BoosterManager.h"
 #include "game/data/ItemIDNames.h"
 #include "game/level/PrankObjective.h"
 #include "game/level/PrankToolBundle.h"
@@ -18,6 +21,7 @@
 #include "game/play/LevelInfo.h"
 #include "game/ui/PopupGameWin.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/hud/BoosterButton.h"
 
 namespace game {
 namespace {
@@ -116,13 +120,30 @@ void GameScene::ShowLevelLabel() {
         });
 }
 
-// The booster button of the first levels is the boosters' own widget, which this scene does not
-// carry yet; the tutorial's end and the first move change nothing else here.
-void GameScene::OnEndTutorial() {}
+// The first level's tutorial ends with a free invisibility the level waits for.
+void GameScene::OnEndTutorial() {
+    BoosterButton* booster = btnBooster.Get();
+    if (booster && PlayingLevel() == 0) booster->Show(ItemID::InvisibleMan, kBoosterOfferSeconds, true);
+}
 
+// Later levels offer a booster for a video on the first move; the stick reports that move once a
+// level, and a repeated report must not bring a spent offer back.
 void GameScene::OnPlayerBeginGameMoving() {
+    const bool firstMove = !isBeginGameMoving;
     isBeginGameMoving = true;
     SetShown(img_HintMove, false);
+    BoosterButton* booster = btnBooster.Get();
+    const ItemID offer = BoosterForFirstMove(PlayingLevel());
+    if (booster && firstMove && offer != ItemID::None) booster->Show(offer, kBoosterOfferSeconds, false);
+}
+
+ItemID GameScene::BoosterForFirstMove(int level) {
+    if (level < 1) return ItemID::None;
+    if (level == 1) return ItemID::Haste;
+    const BoosterManager* catalogue = BoosterManager::Instance();
+    const std::optional<std::vector<ItemID>> ids = catalogue ? catalogue->GetActiveBoosterIds() : std::nullopt;
+    if (!ids || ids->empty()) return ItemID::None;
+    return (*ids)[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(ids->size())))];
 }
 
 void GameScene::OnPlayerUseToolFail(const std::vector<ToolInfo>&, PrankObjective*) { SetEnableControl(true); }
