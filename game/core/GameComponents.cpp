@@ -76,7 +76,8 @@ void RegisterServices(eng::ComponentRegistry& registry) {
         f.Field("panel", &HouseAdOverlay::panel)
             .Field("txt_Title", &HouseAdOverlay::txt_Title)
             .Field("txt_Countdown", &HouseAdOverlay::txt_Countdown)
-            .Field("btn_Close", &HouseAdOverlay::btn_Close);
+            .Field("btn_Close", &HouseAdOverlay::btn_Close)
+            .Field("img_Picture", &HouseAdOverlay::img_Picture);
     });
 }
 
