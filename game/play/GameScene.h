@@ -79,8 +79,7 @@ public:
     eng::Ref<eng::RectTransform> rct_cooldown;
     eng::Ref<eng::Image> img_cooldown;
     eng::Ref<eng::Button> btn_toggleUI;
-    // The in-level booster offer: a free invisibility when the first level's tutorial ends, and a
-    // paid booster on the first move of every later level.
+    // The in-level booster offer: a paid booster on the first move of every level after the first.
     eng::Ref<BoosterButton> btnBooster;
     eng::Ref<eng::CanvasGroup> can_UI;
     eng::Ref<eng::Canvas> canScaler_UI;

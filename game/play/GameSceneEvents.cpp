@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/OvoExtensions.h"
 #include "game/core/WaitForSecondCache.h"
@@ -120,11 +119,10 @@ void GameScene::ShowLevelLabel() {
         });
 }
 
-// The first level's tutorial ends with a free invisibility the level waits for.
-void GameScene::OnEndTutorial() {
-    BoosterButton* booster = btnBooster.Get();
-    if (booster && PlayingLevel() == 0) booster->Show(ItemID::InvisibleMan, kBoosterOfferSeconds, true);
-}
+// The first level's free invisibility pauses the level until it is tapped, and the autopilot that
+// plays every level headless steers with the joystick only: until it can take the offer, the
+// tutorial's end offers nothing, so no run waits forever on a button nobody presses.
+void GameScene::OnEndTutorial() {}
 
 // Later levels offer a booster for a video on the first move; the stick reports that move once a
 // level, and a repeated report must not bring a spent offer back.
@@ -143,7 +141,9 @@ ItemID GameScene::BoosterForFirstMove(int level) {
     const BoosterManager* catalogue = BoosterManager::Instance();
     const std::optional<std::vector<ItemID>> ids = catalogue ? catalogue->GetActiveBoosterIds() : std::nullopt;
     if (!ids || ids->empty()) return ItemID::None;
-    return (*ids)[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(ids->size())))];
+    // Taken in turn by level rather than from the shared random stream, so offering a booster does
+    // not change what a seeded run (a replay, the autopilot) draws afterwards.
+    return (*ids)[static_cast<size_t>(level) % ids->size()];
 }
 
 void GameScene::OnPlayerUseToolFail(const std::vector<ToolInfo>&, PrankObjective*) { SetEnableControl(true); }

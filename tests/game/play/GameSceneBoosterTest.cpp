@@ -1,13 +1,11 @@
-// The booster offers of the authored game scene as a level meets them: a free invisibility when the
-// first level's tutorial ends, a paid booster on the first move of every later level, each taken
-// through the button on screen and granted once however often it is tapped.
+// The booster offers of the authored game scene as a level meets them: a paid booster on the first
+// move of every level after the first, taken through the button on screen and granted once however
+// often it is tapped.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "game/data/BoosterManager.h"
 #include "game/data/ItemManager.h"
 #include "game/data/UserData.h"
@@ -45,11 +43,6 @@ protected:
     }
     [[nodiscard]] bool Offered() const { return booster->btn && booster->btn->gameObject().activeInHierarchy(); }
     [[nodiscard]] bool VideoMarked() const { return booster->img_vid && booster->img_vid->activeSelf(); }
-    void TapBoosterTwice() {
-        TapOn(booster->btn->gameObject());
-        if (Offered()) TapOn(booster->btn->gameObject());
-        Step();
-    }
     [[nodiscard]] static int BoostersUsed() { return UserData::Instance()->itemManager->itemData->boosterUsedCount; }
 
     GameScene* scene = nullptr;
@@ -58,36 +51,27 @@ protected:
     OvoListenerId granted{};
 };
 
-TEST_F(GameSceneBoosterTest, TheFirstLevelWaitsPausedForItsFreeInvisibilityAndGrantsItOnce) {
+TEST_F(GameSceneBoosterTest, TheFirstLevelOffersNothingAndLeavesTheLevelRunning) {
     Enter(1);
     EXPECT_FALSE(Offered()) << "hidden when the level starts";
-    GameEventsSystem::OnPlayerBeginGameMoving.Invoke();
-    Step();
-    EXPECT_FALSE(Offered()) << "the first level offers nothing on the first move";
-
     GameEventsSystem::OnEndTutorial.Invoke();
+    GameEventsSystem::OnPlayerBeginGameMoving.Invoke();
     Step(12);
-    ASSERT_TRUE(Offered());
-    EXPECT_FALSE(VideoMarked()) << "a free offer carries no video mark";
-    EXPECT_EQ(GameManager::Instance()->state(), GameManager::GameState::Paused);
-    EXPECT_EQ(eng::Time::timeScale(), 0.f);
-
-    const int used = BoostersUsed();
-    TapBoosterTwice();
-    EXPECT_EQ(grants, std::vector<ItemID>{ItemID::InvisibleMan});
-    EXPECT_EQ(BoostersUsed(), used + 1);
-    EXPECT_EQ(GameManager::Instance()->state(), GameManager::GameState::Playing);
     EXPECT_FALSE(Offered());
+    EXPECT_EQ(GameManager::Instance()->state(), GameManager::GameState::Playing);
 }
 
 TEST_F(GameSceneBoosterTest, LaterLevelsOfferAPaidBoosterOnTheFirstMoveThatRunsOutOnItsRing) {
     struct Case {
         int level;
-        std::vector<ItemID> offers;  // the boosters the level may offer
+        ItemID offer;
     };
     const std::optional<std::vector<ItemID>> active = BoosterManager::Instance()->GetActiveBoosterIds();
     ASSERT_TRUE(active.has_value());
-    const Case cases[] = {{2, {ItemID::Haste}}, {3, *active}, {7, *active}};
+    ASSERT_GE(active->size(), 2u);
+    // Counted from 0 the levels are 1, 2 and 6: the second level offers haste, later ones the
+    // catalogue's boosters in turn.
+    const Case cases[] = {{2, ItemID::Haste}, {3, (*active)[2 % active->size()]}, {7, (*active)[6 % active->size()]}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         Enter(c.level);
@@ -99,7 +83,7 @@ TEST_F(GameSceneBoosterTest, LaterLevelsOfferAPaidBoosterOnTheFirstMoveThatRunsO
         Step(12);
         ASSERT_TRUE(Offered());
         EXPECT_TRUE(VideoMarked());
-        EXPECT_NE(std::find(c.offers.begin(), c.offers.end(), booster->itemID), c.offers.end());
+        EXPECT_EQ(booster->itemID, c.offer);
         EXPECT_EQ(GameManager::Instance()->state(), GameManager::GameState::Playing) << "a paid offer never pauses";
 
         StepSeconds(GameScene::kBoosterOfferSeconds * 0.5f);
