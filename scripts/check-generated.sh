@@ -11,7 +11,7 @@ trap 'rm -rf "$staging"' EXIT
 cp -r "$root/assets/." "$staging/"
 "$python" "$generator" --assets "$staging" >/dev/null
 "$converter" --assets "$staging" >/dev/null
-if ! diff -rq "$root/assets/Resources" "$staging/Resources"; then
+if ! diff -rq "$root/assets/Resources" "$staging/Resources" || ! diff -rq "$root/assets/scenes" "$staging/scenes"; then
     echo "$(basename "$generator"): committed files are not what the generator and the converter write; run it, then scripts/convert-content.sh"
     exit 1
 fi

@@ -25,6 +25,7 @@ seed_content() {
   mkdir -p "$dir/www/dav" "$dir/www/analytics" "$dir/www/config" "$dir/www/ads" "$dir/www/profile" "$dir/tmp"
   cp "$here/services/remote.json" "$dir/www/config/remote.json"
   cp "$here/services/catalogue.json" "$dir/www/ads/catalogue.json"
+  cp "$here/../assets/Resources/Sprites/Ads/"*.png "$dir/www/ads/"
   printf '{"id":"player-%s","name":"Local Player","picture":{"data":{"url":"http://127.0.0.1:%s/profile/avatar.png"}}}\n' \
     "$(id -u)" "$port" > "$dir/www/profile/me.json"
   cp "$here/../assets/Resources/Sprites/Items/Giuong.png" "$dir/www/profile/avatar.png"

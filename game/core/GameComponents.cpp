@@ -38,6 +38,7 @@
 #include "game/play/GameEventsSystem.h"
 #include "game/play/GameManager.h"
 #include "game/play/GameScene.h"
+#include "game/ui/hud/BoosterButton.h"
 #include "game/player/CatController.h"
 #include "game/player/FollowPlayerPetController.h"
 #include "game/player/FootStepPathRenderer.h"
@@ -75,7 +76,8 @@ void RegisterServices(eng::ComponentRegistry& registry) {
         f.Field("panel", &HouseAdOverlay::panel)
             .Field("txt_Title", &HouseAdOverlay::txt_Title)
             .Field("txt_Countdown", &HouseAdOverlay::txt_Countdown)
-            .Field("btn_Close", &HouseAdOverlay::btn_Close);
+            .Field("btn_Close", &HouseAdOverlay::btn_Close)
+            .Field("img_Picture", &HouseAdOverlay::img_Picture);
     });
 }
 
@@ -145,6 +147,7 @@ void RegisterPlay(eng::ComponentRegistry& registry) {
             .Field("rct_cooldown", &GameScene::rct_cooldown)
             .Field("img_cooldown", &GameScene::img_cooldown)
             .Field("btn_toggleUI", &GameScene::btn_toggleUI)
+            .Field("btnBooster", &GameScene::btnBooster)
             .Field("can_UI", &GameScene::can_UI)
             .Field("canScaler_UI", &GameScene::canScaler_UI)
             .Field("can_UI_toggle", &GameScene::can_UI_toggle);

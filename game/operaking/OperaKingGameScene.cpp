@@ -1,6 +1,7 @@
 #include "game/operaking/OperaKingGameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -32,6 +33,7 @@ OperaKingGameScene* OperaKingGameScene::Instance() {
 }
 
 void OperaKingGameScene::Awake() {
+    PopupManager::OnCloseDoneEvent.AddListener(this, &OperaKingGameScene::OnPopupClosed);
     if (PopupManager* popups = PopupManager::Instance()) popups->OnSetupCamera(CameraUI.Get());
 }
 
@@ -44,10 +46,7 @@ void OperaKingGameScene::Start() {
 }
 
 void OperaKingGameScene::BindButtons() {
-    Popup::Bind(btnSetting, [] {
-        Popup::PlaySound("BtnClick");
-        if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup(PopupID::PopupSettingInGame);
-    });
+    Popup::Bind(btnSetting, [this] { OpenSettings(); });
     Popup::Bind(btnStart, [this] { OnStartPressed(); });
     if (CustomButton* move = btnMove.Get()) {
         move->gameObject().SetActive(false);
@@ -56,6 +55,40 @@ void OperaKingGameScene::BindButtons() {
         move->onDown.AddListener([this] { buttonHeld = true; });
         move->onUp.AddListener([this] { buttonHeld = false; });
     }
+}
+
+// The round stops at the tap, before the popup's opening animation, and lets go of any dash.
+void OperaKingGameScene::OpenSettings() {
+    Popup::PlaySound("BtnClick");
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups) return;
+    if (!paused) {
+        paused = true;
+        timeScaleBeforePause = eng::Time::timeScale();
+        eng::Time::SetTimeScale(0.f);
+        buttonHeld = false;
+        SetMoving(false);
+    }
+    popups->OpenPopup(PopupID::PopupSettingInGame);
+    eng::StartRoutine(*this, IEResumeIfSettingsMissing());
+}
+
+// The popup loads in the background; one that could not be loaded leaves nothing to close, so the
+// round goes on by itself (real time, as the round's own is stopped).
+eng::Routine OperaKingGameScene::IEResumeIfSettingsMissing() {
+    co_yield eng::WaitForSecondsRealtime{kSettingsLoadGrace};
+    const PopupManager* popups = PopupManager::Instance();
+    if (!popups || !popups->IsPopupActive(PopupID::PopupSettingInGame)) Resume();
+}
+
+void OperaKingGameScene::OnPopupClosed(PopupID id) {
+    if (id == PopupID::PopupSettingInGame) Resume();
+}
+
+void OperaKingGameScene::Resume() {
+    if (!paused) return;
+    paused = false;
+    eng::Time::SetTimeScale(timeScaleBeforePause);
 }
 
 void OperaKingGameScene::OnStartPressed() {
@@ -73,7 +106,7 @@ bool OperaKingGameScene::IsMoveHeld() const {
 // The held state is read afresh every frame, so a release that never arrived (focus lost) cannot
 // leave the player dashing once input is cleared.
 void OperaKingGameScene::Update() {
-    if (!started) return;
+    if (!started || paused) return;
     SetMoving(IsMoveHeld());
 }
 
@@ -89,7 +122,10 @@ void OperaKingGameScene::OnApplicationPause(bool paused) {
     SetMoving(false);
 }
 
+// Leaving through the settings' quit button must not take a stopped clock to the menu.
 void OperaKingGameScene::OnDestroy() {
+    PopupManager::OnCloseDoneEvent.RemoveListener(this, &OperaKingGameScene::OnPopupClosed);
+    Resume();
     BaseScene::OnDestroy();
     if (instance.Get() == this) instance.Reset();
 }

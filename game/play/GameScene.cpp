@@ -19,6 +19,7 @@
 #include "game/ui/AudioManager.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SplashScene.h"
+#include "game/ui/hud/BoosterButton.h"
 #include "game/ui/hud/UI_PrankObjectiveProgress.h"
 
 namespace game {
@@ -123,6 +124,7 @@ void GameScene::ResetInterface() {
     SetShown(btn_SkipAnim, false);
     SetShown(rct_cooldown, false);
     SetShown(tgl_scope, false);
+    if (BoosterButton* booster = btnBooster.Get()) booster->Hide();
 }
 
 void GameScene::BindButtons() {

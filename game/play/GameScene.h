@@ -10,12 +10,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/data/ItemID.h"
 #include "game/level/ToolInfo.h"
 #include "game/play/Orient.h"
 #include "game/ui/BaseScene.h"
 
 namespace game {
 
+class BoosterButton;
 class EnemyController;
 class Item;
 class PlayerController;
@@ -40,6 +42,8 @@ public:
     static constexpr float kWinPopupDelay = 2.5f;
     static constexpr float kControlFade = 1.f;
     static constexpr float kPanelAnim = 0.35f;
+    // How long the in-level booster offers stay up, in seconds of game time.
+    static constexpr float kBoosterOfferSeconds = 20.f;
 
     // The cached scene, else an active GameScene found in the world (then cached), else none.
     [[nodiscard]] static GameScene* Instance();
@@ -75,6 +79,8 @@ public:
     eng::Ref<eng::RectTransform> rct_cooldown;
     eng::Ref<eng::Image> img_cooldown;
     eng::Ref<eng::Button> btn_toggleUI;
+    // The in-level booster offer: a paid booster on the first move of every level after the first.
+    eng::Ref<BoosterButton> btnBooster;
     eng::Ref<eng::CanvasGroup> can_UI;
     eng::Ref<eng::Canvas> canScaler_UI;
     eng::Ref<eng::CanvasGroup> can_UI_toggle;
@@ -122,6 +128,9 @@ private:
     void OnGameOver(bool win);
     void OnDeviceOrientChange(Orient orient);
     void HideSkipAndScope();
+    // The booster offered on the first move of level `level` (counted from 0); none on the first
+    // level or when the catalogue offers nothing.
+    [[nodiscard]] static ItemID BoosterForFirstMove(int level);
 
     static inline eng::Ref<GameScene> instance{};
     float cooldown = 0.f;

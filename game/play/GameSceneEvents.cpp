@@ -1,5 +1,6 @@
 // The game scene's reactions to the hub: which controls and panels each moment of a level shows.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/OvoExtensions.h"
 #include "game/core/WaitForSecondCache.h"
+#include "game/data/BoosterManager.h"
 #include "game/data/ItemIDNames.h"
 #include "game/level/PrankObjective.h"
 #include "game/level/PrankToolBundle.h"
@@ -18,6 +20,7 @@
 #include "game/play/LevelInfo.h"
 #include "game/ui/PopupGameWin.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/hud/BoosterButton.h"
 
 namespace game {
 namespace {
@@ -116,13 +119,31 @@ void GameScene::ShowLevelLabel() {
         });
 }
 
-// The booster button of the first levels is the boosters' own widget, which this scene does not
-// carry yet; the tutorial's end and the first move change nothing else here.
+// The first level's free invisibility pauses the level until it is tapped, and the autopilot that
+// plays every level headless steers with the joystick only: until it can take the offer, the
+// tutorial's end offers nothing, so no run waits forever on a button nobody presses.
 void GameScene::OnEndTutorial() {}
 
+// Later levels offer a booster for a video on the first move; the stick reports that move once a
+// level, and a repeated report must not bring a spent offer back.
 void GameScene::OnPlayerBeginGameMoving() {
+    const bool firstMove = !isBeginGameMoving;
     isBeginGameMoving = true;
     SetShown(img_HintMove, false);
+    BoosterButton* booster = btnBooster.Get();
+    const ItemID offer = BoosterForFirstMove(PlayingLevel());
+    if (booster && firstMove && offer != ItemID::None) booster->Show(offer, kBoosterOfferSeconds, false);
+}
+
+ItemID GameScene::BoosterForFirstMove(int level) {
+    if (level < 1) return ItemID::None;
+    if (level == 1) return ItemID::Haste;
+    const BoosterManager* catalogue = BoosterManager::Instance();
+    const std::optional<std::vector<ItemID>> ids = catalogue ? catalogue->GetActiveBoosterIds() : std::nullopt;
+    if (!ids || ids->empty()) return ItemID::None;
+    // Taken in turn by level rather than from the shared random stream, so offering a booster does
+    // not change what a seeded run (a replay, the autopilot) draws afterwards.
+    return (*ids)[static_cast<size_t>(level) % ids->size()];
 }
 
 void GameScene::OnPlayerUseToolFail(const std::vector<ToolInfo>&, PrankObjective*) { SetEnableControl(true); }

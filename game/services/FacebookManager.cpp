@@ -1,11 +1,17 @@
 #include "game/services/FacebookManager.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <span>
 #include <filesystem>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/PictureDownloader.h"
 #include "engine/platform/PngCodec.h"
@@ -21,7 +27,83 @@ std::filesystem::path AvatarFile() {
     return DataPersistent::FullPath(FacebookManager::FacebookUserAvatarPath, true);
 }
 
+// The profile's two files, in the order a backup sends them and a restore fetches them.
+const std::array<std::string, 2> kProfileFiles = {FacebookManager::FacebookUserDataPath,
+                                                  FacebookManager::FacebookUserAvatarPath};
+
+std::optional<std::vector<std::uint8_t>> ReadLocal(const std::string& name) {
+    std::ifstream in(DataPersistent::FullPath(name, true), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Whether fetched bytes are a whole file of their kind, so they may replace the local one.
+std::string ProblemWith(const std::string& name, std::span<const std::uint8_t> bytes) {
+    std::string error;
+    if (name == FacebookManager::FacebookUserAvatarPath)
+        return eng::PngCodec::Decode(bytes, error) ? std::string() : "not a picture: " + error;
+    return DataPersistent::ReadDataExist<FacebookUserData>(bytes) ? std::string() : "not a profile record";
+}
+
+// Sends file `index` and, once the store answered, the next one.
+void PushFrom(std::shared_ptr<ICloudStore> store, size_t index, FacebookManager::FileDone done) {
+    if (index >= kProfileFiles.size()) return;
+    const std::string& name = kProfileFiles[index];
+    std::optional<std::vector<std::uint8_t>> bytes = ReadLocal(name);
+    if (!bytes) {
+        eng::Log::Error("Backup of {}: there is no such local file", name);
+        if (done) done(false);
+        return PushFrom(std::move(store), index + 1, std::move(done));
+    }
+    ICloudStore& target = *store;
+    target.Put(name, std::move(*bytes), [store = std::move(store), index, done = std::move(done)](bool ok) mutable {
+        if (ok) eng::Log::Info("Finished uploading {}", kProfileFiles[index]);
+        else eng::Log::Error("Backup of {} failed", kProfileFiles[index]);
+        if (done) done(ok);
+        PushFrom(std::move(store), index + 1, std::move(done));
+    });
+}
+
 }  // namespace
+
+void FacebookManager::BackupToSever(FileDone OnComplete) {
+    if (std::shared_ptr<ICloudStore> store = CloudStore()) PushFrom(std::move(store), 0, std::move(OnComplete));
+}
+
+void FacebookManager::RestoreFromServer(FileDone OnRestoreFinished) {
+    if (std::shared_ptr<ICloudStore> store = CloudStore()) FetchFrom(std::move(store), 0, std::move(OnRestoreFinished));
+}
+
+// Fetches file `index`, replaces the local copy when it reads whole, then fetches the next one.
+void FacebookManager::FetchFrom(std::shared_ptr<ICloudStore> store, size_t index, FileDone done) {
+    if (index >= kProfileFiles.size()) return;
+    ICloudStore& source = *store;
+    source.Get(kProfileFiles[index], [token = eng::Ref<FacebookManager>(this), store = std::move(store), index,
+                                      done = std::move(done)](bool ok, std::vector<std::uint8_t> bytes) mutable {
+        const std::string& name = kProfileFiles[index];
+        ok = ok && Replace(name, bytes);
+        if (ok) eng::Log::Info("Finished downloaded {}", DataPersistent::FullPath(name, true));
+        if (FacebookManager* self = token.Get(); self && ok) self->OnFileRestored(name);
+        if (done) done(ok);
+        if (FacebookManager* self = token.Get()) self->FetchFrom(std::move(store), index + 1, std::move(done));
+    });
+}
+
+bool FacebookManager::Replace(const std::string& name, std::span<const std::uint8_t> bytes) {
+    if (const std::string problem = ProblemWith(name, bytes); !problem.empty()) {
+        eng::Log::Error("Restore of {}: {}; the local file is kept", name, problem);
+        return false;
+    }
+    std::string error;
+    if (eng::AtomicFile::Write(DataPersistent::FullPath(name, true), bytes, error)) return true;
+    eng::Log::Error("Restore of {}: {}", name, error);
+    return false;
+}
+
+void FacebookManager::OnFileRestored(const std::string& name) {
+    if (name == FacebookUserAvatarPath) avatar.reset();
+    else facebookUserData = DataPersistent::ReadDataExist<FacebookUserData>(FacebookUserDataPath, true);
+}
 
 FacebookManager* FacebookManager::Spawn(const ServicesConfig& config) {
     eng::GameObject& object = eng::World::Current().CreateGameObject("FacebookManager");

@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 
 #include "engine/platform/Picture.h"
 #include "game/core/Singleton.h"
@@ -20,6 +22,8 @@ namespace game {
 class FacebookManager : public Singleton<FacebookManager> {
 public:
     using LoginDone = std::function<void(bool)>;
+    // Answers once for each of the two profile files, in order, whether that file got through.
+    using FileDone = std::function<void(bool)>;
 
     static constexpr const char* FacebookUserDataPath = "FacebookUserDataPath";
     static constexpr const char* FacebookUserAvatarPath = "FacebookUserAvatarPath";
@@ -49,6 +53,15 @@ public:
     // The signed-in player's folder of the cloud store services.json names (a folder under the
     // data folder without one); none while nobody is signed in or the profile has no usable id.
     [[nodiscard]] std::shared_ptr<ICloudStore> CloudStore() const;
+    // Copies the two profile files (the record, then the avatar) to the player's cloud folder one
+    // after the other, answering once per file; a file that cannot be read answers false and the
+    // other still goes. Nothing happens, and nothing answers, while nobody is signed in.
+    void BackupToSever(FileDone OnComplete);
+    // Fetches the two files back one after the other, answering once per file. A fetched file
+    // replaces the local one only once it reads whole (a profile record, a PNG picture); the
+    // profile and avatar in memory then follow it. Nothing happens while nobody is signed in.
+    void RestoreFromServer(FileDone OnRestoreFinished);
+
     // Scales a picture to kAvatarSize square (nearest pixel); an invalid picture stays as it is.
     [[nodiscard]] static eng::Picture ToAvatarSize(const eng::Picture& picture);
 
@@ -60,6 +73,11 @@ private:
     void InitUserData();
     void OnProfile(std::optional<SignInProfile> profile, const std::string& error);
     void DownloadAvatar();
+    void FetchFrom(std::shared_ptr<ICloudStore> store, size_t index, FileDone done);
+    // Writes fetched bytes over the local file `name` once they read whole; false (logged) if not.
+    [[nodiscard]] static bool Replace(const std::string& name, std::span<const std::uint8_t> bytes);
+    // Takes in a restored profile file that has just replaced the local one.
+    void OnFileRestored(const std::string& name);
 
     std::unique_ptr<ISignInProvider> signIn;
     ServicesConfig services;

@@ -42,6 +42,16 @@ HouseAdNetwork::HouseAdNetwork(const ServicesConfig& config)
         if (auto list = ParseCatalogue(embedded->dump())) creatives = std::move(*list);
 }
 
+std::string HouseAdNetwork::ResolvePicture(const std::string& catalogueUrl, const std::string& picture) {
+    if (picture.starts_with("http://") || picture.starts_with("https://")) return picture;
+    if (picture.empty() || picture.find_first_of("/\\:?#%") != std::string::npos || picture.starts_with("."))
+        return {};
+    const std::size_t query = catalogueUrl.find_first_of("?#");
+    const std::string base = catalogueUrl.substr(0, query);
+    const std::size_t slash = base.rfind('/');
+    return slash == std::string::npos ? std::string() : base.substr(0, slash + 1) + picture;
+}
+
 void HouseAdNetwork::Initialise(std::function<void()> finished) {
     if (!server.Configured()) {
         pending.push_back(std::move(finished));
@@ -55,6 +65,8 @@ void HouseAdNetwork::Initialise(std::function<void()> finished) {
         if (token.expired()) return;
         std::optional<std::vector<HouseAdCreative>> list;
         if (answer.Ok()) list = ParseCatalogue(answer.BodyText());
+        if (list)
+            for (HouseAdCreative& creative : *list) creative.picture = ResolvePicture(server.url, creative.picture);
         if (list && !list->empty()) creatives = std::move(*list);
         else eng::Log::Warning("Ad catalogue not fetched; the built-in house ads stay");
         if (finished) finished();

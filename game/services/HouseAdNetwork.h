@@ -58,6 +58,10 @@ public:
 
     // The catalogue in `text` (an object with a "creatives" list); none when it is not one.
     [[nodiscard]] static std::optional<std::vector<HouseAdCreative>> ParseCatalogue(const std::string& text);
+    // A served creative's picture as an address: a bare file name lies beside the catalogue at
+    // `catalogueUrl`; an http(s) address stays as it is; anything else (a path that climbs out,
+    // another scheme) is no picture.
+    [[nodiscard]] static std::string ResolvePicture(const std::string& catalogueUrl, const std::string& picture);
     static constexpr int kErrorFailed = -1;
     static constexpr int kErrorNoFill = 204;
 

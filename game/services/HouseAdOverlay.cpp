@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/services/AdsManager.h"
 #include "game/services/HouseAdNetwork.h"
 
@@ -19,6 +20,38 @@ std::string HouseAdOverlay::CountdownText(bool rewarded, float secondsLeft) {
     return whole > 0 ? "Close in " + std::to_string(whole) : "Close";
 }
 
+bool HouseAdOverlay::IsWebAddress(const std::string& picture) {
+    return picture.starts_with("http://") || picture.starts_with("https://");
+}
+
+void HouseAdOverlay::ShowPicture(const std::string& picture) {
+    pictureShown = picture;
+    eng::Image* image = img_Picture.Get();
+    if (!image) return;
+    image->SetSprite(nullptr);
+    image->gameObject().SetActive(false);
+    if (picture.empty()) return;
+    if (!IsWebAddress(picture)) {
+        std::shared_ptr<const eng::Sprite> sprite = eng::Sprite::Load(picture);
+        if (!sprite) return eng::Log::Error("House ad picture {} is not in the assets", picture);
+        image->SetSprite(std::move(sprite));
+        image->gameObject().SetActive(true);
+        return;
+    }
+    eng::PictureDownloader::Request(picture, [token = eng::Ref<HouseAdOverlay>(this), picture](const eng::PictureDownloadResult& r) {
+        if (HouseAdOverlay* self = token.Get()) self->OnDownloaded(picture, r);
+    });
+}
+
+void HouseAdOverlay::OnDownloaded(const std::string& picture, const eng::PictureDownloadResult& result) {
+    if (!result.ok) return eng::Log::Error("House ad picture {} not fetched: {}", picture, result.error);
+    eng::Image* image = img_Picture.Get();
+    if (!image || picture != pictureShown) return;
+    const eng::Picture& p = result.picture;
+    image->SetSprite(eng::Sprite::FromPixels("house-ad", p.width, p.height, p.rgba));
+    image->gameObject().SetActive(true);
+}
+
 void HouseAdOverlay::Start() {
     if (eng::Button* close = btn_Close.Get())
         close->onClick.AddListener([] {
@@ -32,7 +65,11 @@ void HouseAdOverlay::LateUpdate() {
     const auto* showing = network && network->showing() ? &*network->showing() : nullptr;
     if (eng::GameObject* root = panel.Get(); root && root->activeSelf() != (showing != nullptr))
         root->SetActive(showing != nullptr);
-    if (!showing) return;
+    if (!showing) {
+        pictureShown.clear();
+        return;
+    }
+    if (showing->creative.picture != pictureShown) ShowPicture(showing->creative.picture);
     if (eng::Text* title = txt_Title.Get()) title->text = showing->creative.title;
     if (eng::Text* countdown = txt_Countdown.Get())
         countdown->text = CountdownText(showing->rewarded, showing->secondsLeft);

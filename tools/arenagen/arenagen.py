@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the arena scene and its two result popups; run scripts/convert-content.sh after it."""
+"""Writes the arena scene and its two result popups; run scripts/convert-content.sh after it.
+
+    python3 tools/arenagen/arenagen.py                  writes into assets/
+    python3 tools/arenagen/arenagen.py --assets DIR     writes into another assets folder (a staging
+                                                        copy, before the content converter runs)
+"""
 import json
 import os
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+ASSETS = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv[1:] else os.path.join(ROOT, "assets")
 
 
 def rect(amin, amax, pos, size):
@@ -118,16 +124,16 @@ def popup(name, win):
 
 
 def write(rel, data):
-    path = os.path.join(ROOT, rel)
+    path = os.path.join(ASSETS, rel)
     with open(path, "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
 
 
 def main():
-    write("assets/scenes/OperaKingGameScene.json", scene())
-    write("assets/Resources/Popups/PopupOperaKingWin.json", popup("PopupOperaKingWin", True))
-    write("assets/Resources/Popups/PopupOperaKingLose.json", popup("PopupOperaKingLose", False))
+    write("scenes/OperaKingGameScene.json", scene())
+    write("Resources/Popups/PopupOperaKingWin.json", popup("PopupOperaKingWin", True))
+    write("Resources/Popups/PopupOperaKingLose.json", popup("PopupOperaKingLose", False))
     return 0
 
 

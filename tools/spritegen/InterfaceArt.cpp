@@ -92,6 +92,15 @@ void Card(Painter& p, int rarity) {
     p.Shine(S::Polygon({{18, 12}, {70, 12}, {18, 64}}), 0.2f);
 }
 
+// A cog: a wheel of eight teeth around a hole, for the settings buttons.
+void Settings(Painter& p) {
+    Shape cog = S::Circle({64, 64}, 36);
+    for (int i = 0; i < 8; ++i)
+        cog = S::Union(cog, S::Rotate(S::Box({64, 22}, {10, 14}, 3), {64, 64}, 45.f * static_cast<float>(i)));
+    p.InkShaded(S::Subtract(cog, S::Circle({64, 64}, 15)), C(0xECEFF1), 3.f);
+    p.Fill(S::Ring({64, 64}, 24, 2), C(0xB0BEC5));
+}
+
 void RandomSkin(Painter& p) {
     p.InkShaded(S::Rect(14, 8, 114, 120, 14), C(0x7E57C2));
     p.Fill(S::Rect(22, 16, 106, 112, 10), C(0x9575CD));
@@ -113,6 +122,7 @@ void InterfaceArt::AddTo(SpriteList& list) {
     AddSprite(list, "UI", "tick", Tick);
     AddSprite(list, "UI", "pointer_hand", PointerHand);
     AddSprite(list, "UI", "RandomSkin", RandomSkin);
+    AddSprite(list, "UI", "settings", Settings);
     // Card backgrounds are looked up by rarity name, so their files carry exactly that name.
     const char* rarities[] = {"None", "Common", "Uncommon", "Rare", "Epic"};
     for (int i = 0; i < 5; ++i)

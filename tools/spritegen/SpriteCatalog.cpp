@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "tools/spritegen/AdArt.h"
 #include "tools/spritegen/CharacterArt.h"
 #include "tools/spritegen/CoverArt.h"
 #include "tools/spritegen/EconomyArt.h"
@@ -26,6 +27,7 @@ SpriteList SpriteCatalog::All() {
     CharacterArt::AddTo(list);
     InterfaceArt::AddTo(list);
     LoadingArt::AddTo(list);
+    AdArt::AddTo(list);
     return list;
 }
 

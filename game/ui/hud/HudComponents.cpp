@@ -62,7 +62,9 @@ void RegisterHudComponents(eng::ComponentRegistry& registry) {
             .Field("objTick", &UI_PrankToolInfoCell::objTick);
     });
     registry.Register<UI_PrankList>("UI_PrankList", [](auto& f) { f.Field("toolCells", &UI_PrankList::toolCells); });
-    registry.Register<UI_PrankToolPicked>("UI_PrankToolPicked", [](auto& f) { f.Field("cells", &UI_PrankToolPicked::cells); });
+    registry.Register<UI_PrankToolPicked>("UI_PrankToolPicked", [](auto& f) {
+        f.Field("cells", &UI_PrankToolPicked::cells).Field("txtCounts", &UI_PrankToolPicked::txtCounts);
+    });
     registry.Register<UI_PrankObjectiveProgress>("UI_PrankObjectiveProgress", [](auto& f) {
         f.Field("txtProgress", &UI_PrankObjectiveProgress::txtProgress)
             .Field("imgProgress", &UI_PrankObjectiveProgress::imgProgress);

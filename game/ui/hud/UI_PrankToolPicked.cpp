@@ -1,5 +1,7 @@
 #include "game/ui/hud/UI_PrankToolPicked.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "game/play/GameEventsSystem.h"
 #include "game/play/GameManager.h"
@@ -25,25 +27,33 @@ void UI_PrankToolPicked::OnPlayerPickToolSuccess(PrankToolBundle* /*bundle*/) { 
 
 void UI_PrankToolPicked::OnPlayerUseToolSuccess(PrankObjective* /*objective*/) { Refresh(); }
 
-std::vector<ItemID> UI_PrankToolPicked::HeldTools() {
+std::vector<ToolInfo> UI_PrankToolPicked::HeldTools() {
     GameManager* manager = GameManager::Instance();
     PlayerController* player = manager ? manager->pController.Get() : nullptr;
     const PlayerInventoryBehaviour* inventory = player ? player->Inventory() : nullptr;
-    std::vector<ItemID> held;
+    std::vector<ToolInfo> held;
     if (!inventory) return held;
     for (const auto& [id, count] : inventory->ToolCountById)
-        if (id != ItemID::Hand && count > 0) held.push_back(id);
+        if (id != ItemID::Hand && count > 0) held.emplace_back(id, count);
     return held;
 }
 
+std::string UI_PrankToolPicked::CountText(int count) { return fmt::format("x{}", count); }
+
+void UI_PrankToolPicked::ShowCount(size_t index, int count) {
+    eng::Text* label = index < txtCounts.size() ? txtCounts[index].Get() : nullptr;
+    if (label) label->text = count > 0 ? CountText(count) : std::string();
+}
+
 void UI_PrankToolPicked::Refresh() {
-    const std::vector<ItemID> held = HeldTools();
+    const std::vector<ToolInfo> held = HeldTools();
     for (size_t i = 0; i < cells.size(); ++i) {
         ItemCell* cell = cells[i].Get();
         if (!cell) continue;
         const bool shown = i < held.size();
-        if (shown) cell->SetData(held[i]);
+        if (shown) cell->SetData(held[i].itemID);
         else cell->Reset();
+        ShowCount(i, shown ? held[i].count : 0);
         cell->gameObject().SetActive(shown);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/data/ItemManager.h"
 #include "game/data/UserData.h"
@@ -153,6 +154,59 @@ TEST_F(OperaKingSceneTest, APauseOrALostFocusDuringADashLeavesNoMoveHeld) {
         Step(3);
         EXPECT_FALSE(Player().IsMoving());
     }
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class OperaKingSettingsPauseTest : public OperaKingSceneTest {
+protected:
+    // The spin of the player, which turns every frame of a running round.
+    [[nodiscard]] glm::quat Spin() const { return Player().transform().rotation(); }
+    // Whether the round moved on over `frames` frames: its clock and the player's spin.
+    [[nodiscard]] bool RoundMovesOver(int frames) {
+        const float clock = eng::Time::time();
+        const glm::quat spin = Spin();
+        Step(frames);
+        return eng::Time::time() > clock && Spin() != spin;
+    }
+};
+
+TEST_F(OperaKingSettingsPauseTest, TheSettingsPopupHoldsTheRoundStillUntilItHasClosed) {
+    enum class Closing { CloseButton, BackKey };
+    for (const Closing closing : {Closing::CloseButton, Closing::BackKey}) {
+        SCOPED_TRACE(closing == Closing::CloseButton ? "closed with its button" : "closed with the back key");
+        ASSERT_TRUE(RoundMovesOver(5)) << "the round runs before the popup";
+        eng::Input::SimulateKey(eng::KeyCode::Space, true);
+        Step(2);
+        ASSERT_TRUE(Player().IsMoving());
+        Tap("btnSetting");
+        EXPECT_TRUE(OperaKingGameScene::Instance()->IsPaused());
+        EXPECT_FALSE(Player().IsMoving()) << "the dash is let go of at the tap";
+        EXPECT_FALSE(RoundMovesOver(90)) << "a second and a half with the popup open changes nothing";
+        ASSERT_TRUE(PopupManager::Instance()->IsPopupActive(PopupID::PopupSettingInGame));
+        EXPECT_FALSE(Player().IsMoving()) << "Space still held does not dash behind the popup";
+        eng::Input::SimulateKey(eng::KeyCode::Space, false);
+        if (closing == Closing::CloseButton) Tap("btnClose");
+        else PressBack();
+        for (int i = 0; i < 600 && PopupManager::Instance()->IsPopupActive(PopupID::PopupSettingInGame); ++i) Step();
+        Step(2);
+        EXPECT_FALSE(OperaKingGameScene::Instance()->IsPaused());
+        EXPECT_TRUE(RoundMovesOver(5)) << "the round goes on once the popup has closed";
+        EXPECT_TRUE(manager->IsRunning());
+    }
+}
+
+TEST_F(OperaKingSettingsPauseTest, QuittingFromTheSettingsTakesARunningClockToTheMenu) {
+    Tap("btnSetting");
+    ASSERT_EQ(eng::Time::timeScale(), 0.f);
+    eng::SceneManager::LoadScene("MenuScene");
+    ASSERT_TRUE(StepUntilScene("MenuScene"));
+    Step(2);
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/play/GameScene.h"
 #include "game/play/MarketingMode.h"
 #include "game/ui/UI_EnemyState.h"
+#include "game/ui/hud/BoosterButton.h"
 #include "game/ui/hud/UI_PlayerState.h"
 #include "game/ui/hud/UI_PrankList.h"
 #include "game/ui/hud/UI_PrankObjectiveProgress.h"
@@ -68,6 +69,7 @@ protected:
     [[nodiscard]] std::vector<Box> PlayScreen() {
         for (eng::Component* c : std::vector<eng::Component*>{scene->tgl_scope.Get(), scene->btn_SkipAnim.Get(), scene->rct_ToolUse.Get()})
             c->gameObject().SetActive(true);
+        scene->btnBooster->Show(ItemID::Haste, 60.f, false);
         UI_PlayerState::Instance()->Talk("Walk into the sofa to hide a whoopee cushion in it.");
         StepSeconds(0.8f);
         std::vector<Box> boxes = {
@@ -81,6 +83,7 @@ protected:
             BoxOf("enemy badge", *UI_EnemyState::Instance()->customButton),
             BoxOf("player face", *UI_PlayerState::Instance()->iconPlayer),
             BoxOf("talk bubble", *UI_PlayerState::Instance()->talkBubble),
+            BoxOf("booster offer", *scene->btnBooster->btn),
         };
         return boxes;
     }

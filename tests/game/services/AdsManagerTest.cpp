@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/PngCodec.h"
 #include "game/data/SettingManager.h"
 #include "game/data/UserData.h"
 #include "game/play/MarketingMode.h"
@@ -259,6 +261,75 @@ TEST_F(AdsManagerTest, TheOverlayShowsTheCountdownAndItsButtonClosesTheAd) {
     Step();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(overlay->panel->activeSelf());
+}
+
+// The overlay's picture: the built-in card from the assets, a served one fetched in the background,
+// and a picture that cannot be had leaving the ad without one and saying why.
+TEST_F(AdsManagerTest, TheOverlayShowsTheCreativesPictureFromTheAssetsOrTheServer) {
+    eng::Picture served{3, 2, std::vector<uint8_t>(24, 90)};
+    const std::vector<uint8_t> png = eng::PngCodec::Encode(served);
+    const std::string pngBody(png.begin(), png.end());
+    struct Case {
+        const char* what;
+        std::string pictureAnswer;  // empty: no server, the built-in catalogue
+        int width;                  // of the picture shown; 0 for none
+    };
+    const Case cases[] = {
+        {"the built-in card", "", 128},
+        {"a served picture", platform_test::LocalHttpServer::Response(200, "image/png", pngBody), 3},
+        {"a served picture that is missing", platform_test::LocalHttpServer::Response(404, "text/plain", "gone"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<platform_test::LocalHttpServer> pictures, catalogue;
+        game::ServicesConfig config;
+        if (!c.pictureAnswer.empty()) {
+            pictures.emplace(c.pictureAnswer);
+            catalogue.emplace(platform_test::LocalHttpServer::Response(
+                200, "application/json",
+                R"({"creatives": [{"id": "served", "seconds": 3, "picture": ")" + pictures->Url("/card.png") + R"("}]})"));
+            config.ads.url = catalogue->Url("/ads/catalogue.json");
+        }
+        AdsManager* ads = AdsManager::Spawn(config);
+        ASSERT_NE(ads, nullptr);
+        auto* network = dynamic_cast<HouseAdNetwork*>(ads->network());
+        for (int i = 0; i < 3000 && !c.pictureAnswer.empty() && network->catalogue().front().id != "served"; ++i) Step();
+        Step(3);
+        game::HouseAdOverlay* overlay = world().FindObjectOfType<game::HouseAdOverlay>();
+        ASSERT_TRUE(overlay && overlay->img_Picture);
+        ads->nextTimeShowInter = eng::Clock::Now();
+        ads->interFromLevel = 0;
+        ASSERT_TRUE(ads->TryToShowInterstitial());
+        const eng::Image& image = *overlay->img_Picture;
+        for (int i = 0; i < 3000 && !image.gameObject().activeSelf() && !log.Contains(eng::LogLevel::Error, "not fetched"); ++i)
+            Step();
+        EXPECT_EQ(overlay->txt_Title->text, network->showing()->creative.title) << "the ad shows either way";
+        EXPECT_EQ(image.gameObject().activeSelf(), c.width > 0);
+        if (c.width > 0) {
+            ASSERT_NE(image.sprite.get(), nullptr);
+            EXPECT_EQ(static_cast<int>(image.sprite.get()->pixelSize.x), c.width);
+        } else {
+            EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "not fetched"));
+        }
+        world().Destroy(ads->gameObject());
+        world().Destroy(overlay->gameObject());
+        Step(2);
+    }
+}
+
+TEST(HouseAdPicture, AServedNameLiesBesideTheCatalogueAndNothingElseEscapesIt) {
+    const std::string at = "https://ads.example/v1/catalogue.json?k=1";
+    const std::pair<std::string, std::string> cases[] = {
+        {"card.png", "https://ads.example/v1/card.png"},
+        {"http://127.0.0.1:9/x.png", "http://127.0.0.1:9/x.png"},
+        {"https://cdn.example/y.png", "https://cdn.example/y.png"},
+        {"../secret.png", ""},
+        {"sub/card.png", ""},
+        {"file:///etc/passwd", ""},
+        {".hidden", ""},
+        {"", ""},
+    };
+    for (const auto& [picture, address] : cases) EXPECT_EQ(HouseAdNetwork::ResolvePicture(at, picture), address) << picture;
 }
 
 TEST(HouseAdOverlayText, CountsWholeSecondsUp) {

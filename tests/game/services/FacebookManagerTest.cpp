@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <string>
@@ -151,6 +154,97 @@ TEST_F(FacebookManagerTest, TheLocalProfileSignsInOnceThePlayerHasNamedIt) {
     // No picture: nothing to show, and the download says why.
     EXPECT_EQ(m.avatarTexture(), nullptr);
     EXPECT_TRUE(log.Contains("no picture"));
+}
+
+// The two profile files round the player's cloud folder, one answer per file.
+class FacebookBackupTest : public FacebookManagerTest {
+protected:
+    // Signed in with the local profile, its record saved and an avatar PNG beside it.
+    FacebookManager& SignedIn() {
+        auto provider = std::make_unique<game::LocalProfileProvider>();
+        EXPECT_TRUE(provider->SetName("Ann"));
+        FacebookManager& m = Manager(std::move(provider));
+        EXPECT_EQ(Login(m), true);
+        StepUntil([&] { return m.facebookUserData && m.facebookUserData->id; });
+        std::string error;
+        EXPECT_TRUE(eng::PngCodec::WriteFile(File(FacebookManager::FacebookUserAvatarPath),
+                                             eng::Picture{2, 2, std::vector<uint8_t>(16, 200)}, error));
+        return m;
+    }
+    // Runs one backup or restore to its end and gives its answers in order.
+    std::vector<bool> Answers(const std::function<void(FacebookManager::FileDone)>& start) {
+        std::vector<bool> answers;
+        start([&](bool ok) { answers.push_back(ok); });
+        for (int i = 0; i < 30; ++i) Step();
+        return answers;
+    }
+    [[nodiscard]] std::string Bytes(const char* name) const {
+        std::ifstream in(File(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void Scribble(const fs::path& file) { std::ofstream(file, std::ios::binary | std::ios::trunc) << "scribble"; }
+};
+
+TEST_F(FacebookBackupTest, BothFilesGoUpAndComeBackOneAnswerEach) {
+    FacebookManager& m = SignedIn();
+    const std::string record = Bytes(FacebookManager::FacebookUserDataPath);
+    const std::string picture = Bytes(FacebookManager::FacebookUserAvatarPath);
+    ASSERT_FALSE(record.empty());
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(Answers([&](auto done) { m.BackupToSever(done); }), (std::vector<bool>{true, true}));
+
+    Scribble(File(FacebookManager::FacebookUserDataPath));
+    fs::remove(File(FacebookManager::FacebookUserAvatarPath));
+    // The cloud folder is found by the id in memory; the name there should follow the restored file.
+    m.facebookUserData->name = "Bob";
+    EXPECT_EQ(Answers([&](auto done) { m.RestoreFromServer(done); }), (std::vector<bool>{true, true}));
+    EXPECT_EQ(Bytes(FacebookManager::FacebookUserDataPath), record);
+    EXPECT_EQ(Bytes(FacebookManager::FacebookUserAvatarPath), picture);
+    ASSERT_TRUE(m.facebookUserData && m.facebookUserData->name);
+    EXPECT_EQ(*m.facebookUserData->name, "Ann");
+    ASSERT_NE(m.avatarTexture(), nullptr);
+    EXPECT_EQ(m.avatarTexture()->width, FacebookManager::kAvatarSize);
+}
+
+TEST_F(FacebookBackupTest, AMissingOrDamagedFileAnswersFalseAloneAndKeepsTheLocalCopy) {
+    FacebookManager& m = SignedIn();
+    const std::string record = Bytes(FacebookManager::FacebookUserDataPath);
+    const std::string picture = Bytes(FacebookManager::FacebookUserAvatarPath);
+    fs::remove(File(FacebookManager::FacebookUserAvatarPath));
+    EXPECT_EQ(Answers([&](auto done) { m.BackupToSever(done); }), (std::vector<bool>{true, false}))
+        << "no avatar to send; the record still goes";
+    std::string error;
+    ASSERT_TRUE(eng::PngCodec::WriteFile(File(FacebookManager::FacebookUserAvatarPath),
+                                         eng::Picture{2, 2, std::vector<uint8_t>(16, 200)}, error));
+
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> record, avatar;  // what the cloud folder holds
+        std::vector<bool> answers;
+    };
+    const std::vector<std::uint8_t> junk = {'n', 'o', 'p', 'e'};
+    const std::vector<std::uint8_t> goodRecord(record.begin(), record.end());
+    const std::vector<Case> cases = {
+        {"a damaged record, no avatar", junk, {}, {false, false}},
+        {"a good record, a damaged avatar", goodRecord, junk, {true, false}},
+    };
+    std::shared_ptr<game::ICloudStore> store = m.CloudStore();
+    ASSERT_NE(store, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->Put(FacebookManager::FacebookUserDataPath, c.record, [](bool) {});
+        store->Put(FacebookManager::FacebookUserAvatarPath, c.avatar, [](bool) {});
+        for (int i = 0; i < 30; ++i) Step();
+        EXPECT_EQ(Answers([&](auto done) { m.RestoreFromServer(done); }), c.answers);
+        EXPECT_EQ(Bytes(FacebookManager::FacebookUserDataPath), record);
+        EXPECT_EQ(Bytes(FacebookManager::FacebookUserAvatarPath), picture);
+    }
+}
+
+TEST_F(FacebookBackupTest, NobodySignedInSendsNothingAndNeverAnswers) {
+    FacebookManager& m = Manager(std::make_unique<game::LocalProfileProvider>());
+    EXPECT_TRUE(Answers([&](auto done) { m.BackupToSever(done); }).empty());
+    EXPECT_TRUE(Answers([&](auto done) { m.RestoreFromServer(done); }).empty());
 }
 
 }  // namespace

@@ -93,6 +93,43 @@ TEST_F(HudProgressTest, MoreToolsInHandThanCellsShowTheFirstOnes) {
     EXPECT_EQ(shown.front(), tools.front());
 }
 
+TEST_F(HudProgressTest, EachToolInHandShowsHowManyOfItThePlayerHolds) {
+    PlayerInventoryBehaviour& inventory = Player();
+    auto& row = Piece<UI_PrankToolPicked>("UI_PrankToolPicked");
+    ASSERT_EQ(row.txtCounts.size(), row.cells.size()) << "every authored cell has its count label";
+    // The labels of the shown cells, in order.
+    const auto labels = [&row] {
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < row.cells.size(); ++i)
+            if (row.cells[i]->gameObject().activeSelf()) shown.push_back(row.txtCounts[i]->text);
+        return shown;
+    };
+    const eng::Ref<PrankObjective> glue = Prank(ItemID::GheSofa, {ItemID::KeoDinh});
+    struct Case {
+        const char* what;
+        ToolInfo change;  // a positive count is picked, a negative one used up
+        std::vector<std::string> labels;
+    };
+    const std::vector<Case> cases = {
+        {"two tubes of glue picked", ToolInfo(ItemID::KeoDinh, 2), {"x2"}},
+        {"an egg picked beside them", ToolInfo(ItemID::TrungThoi, 1), {"x2", "x1"}},
+        {"a second bundle adds to the glue", ToolInfo(ItemID::KeoDinh, 3), {"x5", "x1"}},
+        {"a set-up used one tube", ToolInfo(ItemID::KeoDinh, -1), {"x4", "x1"}},
+        {"the egg used up", ToolInfo(ItemID::TrungThoi, -1), {"x4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.change.count > 0) {
+            inventory.Put(c.change);
+            GameEventsSystem::OnPlayerPickToolSuccess.Invoke(nullptr);
+        } else {
+            inventory.Take(ToolInfo(c.change.itemID, -c.change.count));
+            GameEventsSystem::OnPlayerUseToolSuccess.Invoke(glue.Get());
+        }
+        EXPECT_EQ(labels(), c.labels);
+    }
+}
+
 TEST_F(HudProgressTest, TheCounterShowsTheLevelsRealCountFromItsSetUpAndFillsAsTrapsSpring) {
     auto& counter = Piece<UI_PrankObjectiveProgress>("UI_PrankObjectiveProgress");
     EXPECT_EQ(counter.txtProgress->text, "0/0") << "no level yet";

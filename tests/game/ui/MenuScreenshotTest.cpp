@@ -1,5 +1,5 @@
 // The menu as the executable draws it offscreen: known pixels of its background, the level card
-// and the play button.
+// the play button and the settings button's cog.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,20 @@ TEST(MenuScreenshot, TheMenuShowsItsCardAndTheGreenPlayButton) {
     const glm::ivec3 play = run.image.AtViewport({0.25f, 0.24f});
     EXPECT_GT(play.g, 150);
     EXPECT_GT(play.g, play.r + 60) << play.r << " " << play.g << " " << play.b;
+}
+
+TEST(MenuScreenshot, TheSettingsButtonCarriesALightCogOnItsDarkDisc) {
+    const testing_support::TempDir dir;
+    const auto run = testing_support::RunOffscreen(PRANKSTER_EXECUTABLE, PRANKSTER_SOURCE_DIR,
+                                                   "--fast-start --window 540x960 --frames 150", dir.path());
+    ASSERT_EQ(run.status, 0) << "prankster failed; its log is " << (dir.path() / "log.txt");
+    // The button sits at the top right; the cog's body is a ring around its middle, the disc shows
+    // beyond the cog's teeth.
+    const glm::ivec3 cog = run.image.AtViewport({0.918f, 0.953f});
+    EXPECT_GT(cog.r, 150);
+    EXPECT_GT(cog.b, 150) << cog.r << " " << cog.g << " " << cog.b;
+    const glm::ivec3 disc = run.image.AtViewport({0.861f, 0.955f});
+    EXPECT_LT(disc.r + disc.g + disc.b, 250) << disc.r << " " << disc.g << " " << disc.b;
 }
 
 TEST(MenuScreenshot, TheSettingsPopupDrawsOverTheDimmedMenu) {

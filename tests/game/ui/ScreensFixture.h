@@ -79,8 +79,13 @@ protected:
     void Tap(const std::string& name) {
         eng::GameObject* go = Find(name);
         ASSERT_NE(go, nullptr) << name << " is not showing";
-        const auto* rect = go->GetComponent<eng::RectTransform>();
-        const auto* canvas = go->GetComponentInParent<eng::Canvas>();
+        TapOn(*go);
+    }
+    // The same tap over the middle of `go`, for a button whose name is not unique on screen.
+    void TapOn(const eng::GameObject& go) {
+        const std::string& name = go.name();
+        const auto* rect = go.GetComponent<eng::RectTransform>();
+        const auto* canvas = go.GetComponentInParent<eng::Canvas>();
         ASSERT_TRUE(rect && canvas) << name;
         const auto corners = rect->GetCanvasCorners();
         const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f * canvas->scaleFactor();
