@@ -39,14 +39,15 @@ TEST(CharacterShadowScreenshot, TheCarpetUnderThePlayerIsDarkerThanBesideItOnBot
     const glm::ivec2 beside{515, 470};
     const Case cases[] = {
         // The sun shines from the right and from behind: the map's shadow lies left of the player.
-        {"PRANKSTER_GLES=0", {290, 390}},
-        // The blob lies round the feet.
+        // The map is pinned: left automatic, a loaded machine may already have made it blobs.
+        {"PRANKSTER_GLES=0 PRANKSTER_SHADOWS=map", {290, 390}},
+        // The blob lies round the feet; automatic shadows are always blobs on GLES.
         {"PRANKSTER_GLES=1", {365, 518}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gl);
         const auto shadowed = Shoot(c.gl);
-        const auto plain = Shoot(std::string(c.gl) + " PRANKSTER_SHADOWS=off");
+        const auto plain = Shoot(std::string(c.gl) + " PRANKSTER_SHADOWS=off");  // the later setting wins
         ASSERT_FALSE(shadowed.empty());
         ASSERT_FALSE(plain.empty());
         const float lit = Brightness(shadowed, beside, 20);
