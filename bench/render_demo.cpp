@@ -19,16 +19,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UiSystem.h"
+#include "ProcessCpu.h"
 
 namespace {
-
-// CPU seconds used by every thread of the process (the GL driver rasterises on its own threads).
-double ProcessCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // The most memory the process has held in RAM so far.
 double PeakResidentMegabytes() {

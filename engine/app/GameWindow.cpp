@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -25,6 +27,11 @@ GameWindow::~GameWindow() {
 bool GameWindow::Open(const Window::Options& options) {
     if (!win.Open(options)) return false;
     gl = std::make_unique<Renderer>(win.dialect());
+    // PRANKSTER_SHADOWS=map|blobs|off pins the shadows (to compare looks and costs); auto otherwise.
+    if (const char* shadows = std::getenv("PRANKSTER_SHADOWS"); shadows && *shadows) {
+        if (const auto setting = ShadowSettingNamed(shadows)) gl->SetShadows(*setting);
+        else Log::Warning("PRANKSTER_SHADOWS={} is none of auto, map, blobs, off; shadows stay automatic", shadows);
+    }
     overlay = std::make_unique<OverlayRenderer>(win.dialect());
     app.SetEventPump([this] { PumpEvents(); });
     app.AddPhaseHook(FramePhase::Render, [weak = std::weak_ptr<GameWindow*>(self)] {

@@ -34,13 +34,33 @@ uniform float u_WorldUV;
 out vec4 v_Color;
 out vec2 v_UV;
 out float v_Depth;
+#ifdef SHADOWED
+// The sun's share of the light is kept apart, for the pixel to scale by how much of the sun it
+// sees. The light's projection is orthographic, so its map position is linear across a triangle.
+uniform mat4 u_LightViewProj;
+out vec3 v_Direct;
+out vec3 v_ShadowPos;
+#endif
 void main() {
     vec4 world = u_Model * vec4(a_Position, 1.0);
     vec4 base = u_Color * a_Color;
     vec3 rgb = base.rgb;
+#ifdef SHADOWED
+    v_Direct = vec3(0.0);
+    v_ShadowPos = vec3(0.5, 0.5, 0.0);
+#endif
     if (u_Mode == 0 || u_Mode == 2) {
         vec3 n = normalize(u_NormalMatrix * a_Normal);
-        rgb = base.rgb * (u_Ambient + u_LightColor * max(dot(n, -u_LightDir), 0.0));
+        vec3 direct = base.rgb * u_LightColor * max(dot(n, -u_LightDir), 0.0);
+#ifdef SHADOWED
+        rgb = base.rgb * u_Ambient;
+        v_Direct = direct;
+        // Looked up a little off the surface, so a caster never shadows its own lit faces.
+        vec4 lightClip = u_LightViewProj * vec4(world.xyz + n * 0.03, 1.0);
+        v_ShadowPos = lightClip.xyz * 0.5 + 0.5;
+#else
+        rgb = base.rgb * u_Ambient + direct;
+#endif
     }
     float pulse = u_Flicker > 0.5 ? 0.5 + 0.5 * sin(u_Time * 9.424778) : 1.0;
     rgb += u_Emission * pulse;
@@ -66,10 +86,20 @@ in float v_Depth;
 uniform float u_FadeAlpha;
 uniform float u_EnemyToCamera;
 uniform sampler2D u_MainTex;
+#ifdef SHADOWED
+in vec3 v_Direct;
+in vec3 v_ShadowPos;
+uniform highp sampler2DShadow u_ShadowMap;
+#endif
 layout(location = 0) out vec4 o_Color;
 void main() {
     float alpha = v_Color.a;
     vec3 rgb = v_Color.rgb;
+#ifdef SHADOWED
+    // One filtered comparison: the map compares four texels and blends them, a soft edge for free.
+    // Beyond the far side of the map nothing is in shadow.
+    rgb += v_Direct * texture(u_ShadowMap, vec3(v_ShadowPos.xy, min(v_ShadowPos.z, 1.0)));
+#endif
 #ifndef PARTICLE
     // Untextured draws sample a white pixel: one path, no branch per fragment.
     vec4 texel = texture(u_MainTex, v_UV);
@@ -110,12 +140,13 @@ GLuint Compile(GLenum type, const std::string& source) {
 
 }  // namespace
 
-std::string GlProgram::Source(GlslDialect dialect, ShaderVariant variant, bool fragment) {
+std::string GlProgram::Source(GlslDialect dialect, ShaderVariant variant, bool fragment, bool shadowed) {
     std::string header = dialect == GlslDialect::Core330
                              ? "#version 330 core\n"
                              : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     if (variant == ShaderVariant::WallFade) header += "#define WALL_FADE 1\n";
     if (variant == ShaderVariant::Particle) header += "#define PARTICLE 1\n";
+    if (shadowed && variant != ShaderVariant::Particle) header += "#define SHADOWED 1\n";
     return header + (fragment ? kFragment : kVertex);
 }
 
@@ -143,8 +174,8 @@ GLuint LinkGlProgram(const std::string& vertexSource, const std::string& fragmen
     return program;
 }
 
-GlProgram::GlProgram(GlslDialect dialect, ShaderVariant variant) {
-    program = LinkGlProgram(Source(dialect, variant, false), Source(dialect, variant, true));
+GlProgram::GlProgram(GlslDialect dialect, ShaderVariant variant, bool shadowed) {
+    program = LinkGlProgram(Source(dialect, variant, false, shadowed), Source(dialect, variant, true, shadowed));
     if (!program) return;
     const auto at = [this](const char* n) { return glGetUniformLocation(program, n); };
     viewProj = at("u_ViewProj"), model = at("u_Model"), normalMatrix = at("u_NormalMatrix");
@@ -154,8 +185,10 @@ GlProgram::GlProgram(GlslDialect dialect, ShaderVariant variant) {
     cameraPos = at("u_CameraPos"), cameraForward = at("u_CameraForward");
     enemyToCamera = at("u_EnemyToCamera"), time = at("u_Time");
     mainTexST = at("u_MainTexST"), worldUV = at("u_WorldUV"), mainTex = at("u_MainTex");
+    lightViewProj = at("u_LightViewProj"), shadowMap = at("u_ShadowMap");
     Use();
     glUniform1i(mainTex, 0);
+    if (shadowMap >= 0) glUniform1i(shadowMap, kShadowMapUnit);
 }
 
 GlProgram::~GlProgram() {

@@ -17,7 +17,9 @@ enum class ShaderVariant { Plain, WallFade, Particle };
 // variant's per-pixel work, with its uniform locations looked up once. Needs a current GL context.
 class GlProgram {
 public:
-    GlProgram(GlslDialect dialect, ShaderVariant variant);
+    // A `shadowed` program (not for particles) dims the sun's light where the shadow map bound on
+    // kShadowMapUnit says it is hidden.
+    GlProgram(GlslDialect dialect, ShaderVariant variant, bool shadowed = false);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
@@ -25,13 +27,17 @@ public:
     [[nodiscard]] bool ok() const { return program != 0; }
     void Use() const { glUseProgram(program); }
     // The source as compiled for `dialect` and `variant`.
-    [[nodiscard]] static std::string Source(GlslDialect dialect, ShaderVariant variant, bool fragment);
+    [[nodiscard]] static std::string Source(GlslDialect dialect, ShaderVariant variant, bool fragment,
+                                            bool shadowed = false);
+
+    static constexpr int kShadowMapUnit = 1;
 
     GLint viewProj = -1, model = -1, normalMatrix = -1;
     GLint color = -1, emission = -1, mode = -1, flicker = -1, invisible = -1, fadeAlpha = -1;
     GLint lightDir = -1, lightColor = -1, ambient = -1, cameraPos = -1, cameraForward = -1;
     GLint enemyToCamera = -1, time = -1;
     GLint mainTexST = -1, worldUV = -1, mainTex = -1;
+    GLint lightViewProj = -1, shadowMap = -1;
 
 private:
     GLuint program = 0;

@@ -7,6 +7,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ShadowCaster.h"
 
 namespace eng {
 
@@ -37,6 +38,11 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<MeshFilter>("MeshFilter", [](auto& f) { f.Field("primitive", &MeshFilter::primitive); });
     registry.Register<MeshRenderer>("MeshRenderer", [](auto& f) {
         f.Field("materials", &MeshRenderer::sharedMaterials).Field("visible", &MeshRenderer::visible);
+    });
+    registry.Register<ShadowCaster>("ShadowCaster", [](auto& f) {
+        f.Field("blobRadius", &ShadowCaster::blobRadius)
+            .Field("blobMargin", &ShadowCaster::blobMargin)
+            .Field("blobOpacity", &ShadowCaster::blobOpacity);
     });
     registry.Register<ParticleSystem>("ParticleSystem", [](auto& f) {
         f.Field("duration", &ParticleSystem::duration)

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +23,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShadowBlobs.h"
+#include "engine/render/ShadowCaster.h"
 #include "engine/render/WallFade.h"
 
 namespace eng {
@@ -70,6 +74,11 @@ int ModeOf(const Material& m) {
     return 0;
 }
 
+glm::vec3 SunDirection() {
+    const Light* light = Light::main();
+    return light ? light->direction() : glm::normalize(glm::vec3(0.3f, -1.f, 0.4f));
+}
+
 const Material& EffectMaterial() {
     static const Material m(ShaderKind::Unlit, glm::vec4(1.f));
     return m;
@@ -78,13 +87,21 @@ const Material& EffectMaterial() {
 }  // namespace
 
 Renderer::Renderer(GlslDialect dialect)
-    : plain(dialect, ShaderVariant::Plain), fade(dialect, ShaderVariant::WallFade), particle(dialect, ShaderVariant::Particle) {
+    : plain(dialect, ShaderVariant::Plain),
+      fade(dialect, ShaderVariant::WallFade),
+      particle(dialect, ShaderVariant::Particle),
+      glsl(dialect),
+      shadowTimer(dialect == GlslDialect::Core330) {
     Picture onePixel{1, 1, {255, 255, 255, 255}};
     white.Upload(onePixel);
     if (!ok()) Log::Error("The renderer has no usable shader; frames stay blank");
 }
 
 const GlProgram& Renderer::ProgramFor(ShaderVariant variant) const {
+    if (frameShadows == ShadowSetting::Map) {
+        if (variant == ShaderVariant::Plain) return *plainShadowed;
+        if (variant == ShaderVariant::WallFade) return *fadeShadowed;
+    }
     switch (variant) {
         case ShaderVariant::Plain: return plain;
         case ShaderVariant::WallFade: return fade;
@@ -127,6 +144,8 @@ void Renderer::Render(int width, int height, const std::function<void()>& drawIn
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!ok()) return;
+    frameShadows = ResolveShadows();
+    if (frameShadows == ShadowSetting::Map) shadowTimer.Begin();
     std::vector<Camera*> cameras;
     for (Camera* c : RenderList<Camera>::All())
         if (c->isActiveAndEnabled()) cameras.push_back(c);
@@ -137,6 +156,39 @@ void Renderer::Render(int width, int height, const std::function<void()>& drawIn
     for (const Camera* camera : cameras)
         if (camera->drawOverInterface) RenderCamera(*camera, width, height);
     glBindVertexArray(0);
+    shadowTimer.End();
+    RecordShadowCost();
+}
+
+ShadowSetting Renderer::ResolveShadows() {
+    switch (shadowSetting) {
+        case ShadowSetting::Off: return ShadowSetting::Off;
+        case ShadowSetting::Blobs: return ShadowSetting::Blobs;
+        case ShadowSetting::Map: break;
+        case ShadowSetting::Auto:
+            // Phones get the blobs: a depth pass and a lookup per pixel cost them more than it shows.
+            if (glsl != GlslDialect::Core330 || shadowBudget.overBudget()) return ShadowSetting::Blobs;
+            break;
+    }
+    return PrepareShadowMap() ? ShadowSetting::Map : ShadowSetting::Blobs;
+}
+
+bool Renderer::PrepareShadowMap() {
+    if (!shadowMap) {
+        shadowMap = std::make_unique<ShadowMap>(glsl);
+        plainShadowed = std::make_unique<GlProgram>(glsl, ShaderVariant::Plain, true);
+        fadeShadowed = std::make_unique<GlProgram>(glsl, ShaderVariant::WallFade, true);
+    }
+    return shadowMap->ok() && plainShadowed->ok() && fadeShadowed->ok();
+}
+
+void Renderer::RecordShadowCost() {
+    const bool wasOver = shadowBudget.overBudget();
+    while (const std::optional<double> ms = shadowTimer.Take())
+        if (shadowSetting == ShadowSetting::Auto) shadowBudget.Record(*ms);
+    if (!wasOver && shadowBudget.overBudget())
+        Log::Warning("Frames with the shadow map take {:.1f} ms, over the {:.1f} ms budget; shadows are blobs from now on",
+                     shadowBudget.median(), ShadowBudget::kFrameMilliseconds);
 }
 
 void Renderer::RenderCamera(const Camera& camera, int width, int height) {
@@ -145,6 +197,10 @@ void Renderer::RenderCamera(const Camera& camera, int width, int height) {
     const int w = static_cast<int>(camera.rect.z * float(width));
     const int h = static_cast<int>(camera.rect.w * float(height));
     if (w <= 0 || h <= 0) return;
+    const Transform& t = camera.transform();
+    const CameraFrame frame{camera.projectionMatrix() * camera.worldToCameraMatrix(), t.position(),
+                            glm::normalize(t.forward()), glm::normalize(t.right()), glm::normalize(t.up())};
+    if (frameShadows == ShadowSetting::Map) DrawShadowMap(camera, frame);
     // Set per camera: the interface drawn between cameras leaves its own state behind.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -162,18 +218,18 @@ void Renderer::RenderCamera(const Camera& camera, int width, int height) {
     } else if (camera.clearFlags == CameraClearFlags::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    const Transform& t = camera.transform();
-    const CameraFrame frame{camera.projectionMatrix() * camera.worldToCameraMatrix(), t.position(),
-                            glm::normalize(t.forward()), glm::normalize(t.right()), glm::normalize(t.up())};
-    for (const GlProgram* p : {&fade, &particle, &plain}) {
+    const GlProgram* programs[] = {&fade, &particle, &ProgramFor(ShaderVariant::WallFade), &ProgramFor(ShaderVariant::Plain)};
+    for (const GlProgram* p : programs) {
         p->Use();
         SetCameraUniforms(*p, frame);
+        current = p;
     }
-    current = &plain;
+    if (frameShadows == ShadowSetting::Map) shadowMap->Bind();
 
     std::vector<Item> opaque, blended;
     CollectMeshes(camera, frame, opaque, blended);
     CollectEffects(camera, frame, blended);
+    if (frameShadows == ShadowSetting::Blobs) CollectBlobs(camera, blended);
     // Opaque: nearest first, so hidden fragments fail the depth test before they are shaded.
     // Blended: farthest first, so each blends over what is behind it.
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
@@ -191,7 +247,7 @@ void Renderer::RenderCamera(const Camera& camera, int width, int height) {
 void Renderer::SetCameraUniforms(const GlProgram& program, const CameraFrame& frame) const {
     glUniformMatrix4fv(program.viewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
     const Light* light = Light::main();
-    const glm::vec3 dir = light ? light->direction() : glm::normalize(glm::vec3(0.3f, -1.f, 0.4f));
+    const glm::vec3 dir = SunDirection();
     const glm::vec3 lightColor = light ? light->color * light->intensity : glm::vec3(0.8f);
     const glm::vec3 ambient = Light::ambientColor();
     glUniform3fv(program.lightDir, 1, glm::value_ptr(dir));
@@ -201,6 +257,50 @@ void Renderer::SetCameraUniforms(const GlProgram& program, const CameraFrame& fr
     glUniform3fv(program.cameraForward, 1, glm::value_ptr(frame.forward));
     glUniform1f(program.enemyToCamera, Shader::GetGlobalFloat("EnemyToCamera"));
     glUniform1f(program.time, Time::time());
+    if (program.lightViewProj >= 0) glUniformMatrix4fv(program.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+}
+
+void Renderer::DrawShadowMap(const Camera& camera, const CameraFrame& frame) {
+    std::vector<MeshRenderer*> renderers;
+    for (const ShadowCaster* caster : RenderList<ShadowCaster>::All()) caster->CollectRenderers(renderers);
+    // One look for every caster: depth is all the map keeps, so settled casters merge into one mesh.
+    std::vector<DrawBatcher::Piece> pieces;
+    for (MeshRenderer* r : renderers) {
+        const MeshFilter* filter = r->GetComponent<MeshFilter>();
+        std::shared_ptr<const Mesh> mesh = filter ? filter->sharedMesh() : nullptr;
+        // See-through parts (a hidden player) let the light through.
+        if (!mesh || mesh->triangles().empty() || r->drawMaterial().NeedsBlending() ||
+            !InMask(camera.cullingMask, r->gameObject().layer()))
+            continue;
+        pieces.push_back(DrawBatcher::Piece{r->GetInstanceID(), std::move(mesh), r->transform().localToWorldMatrix(),
+                                            glm::vec4(1.f), DrawBatcher::Look{}});
+    }
+    lightViewProj = ShadowMap::Fit(glm::inverse(frame.viewProj), SunDirection());
+    CameraBatches& slot = batchers[&camera];
+    slot.lastFrame = frameIndex;
+    std::vector<DrawBatcher::Batch> batches;
+    std::vector<size_t> alone;
+    slot.shadowBatcher.Split(pieces, batches, alone);
+    shadowMap->Begin(lightViewProj);
+    for (const DrawBatcher::Batch& batch : batches) shadowMap->Draw(Resident(batch.mesh), glm::mat4(1.f));
+    for (const size_t i : alone) shadowMap->Draw(Resident(pieces[i].mesh), pieces[i].model);
+    drawCalls += static_cast<int>(batches.size() + alone.size());
+    shadowMap->End();
+    current = nullptr;
+}
+
+void Renderer::CollectBlobs(const Camera& camera, std::vector<Item>& blended) {
+    std::vector<ShadowCaster::Blob> blobs;
+    for (const ShadowCaster* caster : RenderList<ShadowCaster>::All())
+        if (InMask(camera.cullingMask, caster->gameObject().layer())) blobs.push_back(caster->blob());
+    if (blobs.empty()) return;
+    auto [mesh, gpu] = Scratch();
+    ShadowBlobs::Build(blobs, *mesh);
+    if (mesh->triangles().empty()) return;
+    gpu->Upload(*mesh, true);
+    // Farthest of all blended draws: lying on the floor, everything see-through is drawn over them.
+    blended.push_back(Item{gpu, EffectMaterial(), glm::mat4(1.f), static_cast<int>(ShadingMode::Particle),
+                           ShaderVariant::Particle, std::numeric_limits<float>::max(), true});
 }
 
 void Renderer::CollectMeshes(const Camera& camera, const CameraFrame& frame, std::vector<Item>& opaque,
@@ -231,14 +331,7 @@ void Renderer::CollectMeshes(const Camera& camera, const CameraFrame& frame, std
 }
 
 void Renderer::CollectEffects(const Camera& camera, const CameraFrame& frame, std::vector<Item>& blended) {
-    const auto scratch = [this]() -> std::pair<Mesh*, GpuMesh*> {
-        if (scratchUsed == scratchMeshes.size()) {
-            scratchMeshes.push_back(std::make_unique<Mesh>());
-            scratchGpu.push_back(std::make_unique<GpuMesh>());
-        }
-        const size_t i = scratchUsed++;
-        return {scratchMeshes[i].get(), scratchGpu[i].get()};
-    };
+    const auto scratch = [this] { return Scratch(); };
     for (const LineRenderer* line : RenderList<LineRenderer>::All()) {
         if (line->positions.size() < 2 || !InMask(camera.cullingMask, line->gameObject().layer())) continue;
         auto [mesh, gpu] = scratch();
@@ -260,6 +353,15 @@ void Renderer::CollectEffects(const Camera& camera, const CameraFrame& frame, st
         blended.push_back(Item{gpu, EffectMaterial(), glm::mat4(1.f), static_cast<int>(ShadingMode::Particle), ShaderVariant::Particle,
                                glm::dot(ps->transform().position() - frame.position, frame.forward), true});
     }
+}
+
+std::pair<Mesh*, GpuMesh*> Renderer::Scratch() {
+    if (scratchUsed == scratchMeshes.size()) {
+        scratchMeshes.push_back(std::make_unique<Mesh>());
+        scratchGpu.push_back(std::make_unique<GpuMesh>());
+    }
+    const size_t i = scratchUsed++;
+    return {scratchMeshes[i].get(), scratchGpu[i].get()};
 }
 
 DrawBatcher::Look Renderer::LookOf(const Material& m, int mode, bool twoSided) {
@@ -311,7 +413,7 @@ void Renderer::DrawOpaque(const Camera& camera, const std::vector<Item>& opaque)
     for (size_t p : alone) merged[itemOfPiece[p]] = false;
     // Merged meshes are in world space with the colour in their vertices.
     for (const DrawBatcher::Batch& batch : batches)
-        Submit(plain, Resident(batch.mesh), glm::mat4(1.f), batch.look, glm::vec4(1.f), WallFade::kDefaultFadeAlpha);
+        Submit(ProgramFor(ShaderVariant::Plain), Resident(batch.mesh), glm::mat4(1.f), batch.look, glm::vec4(1.f), WallFade::kDefaultFadeAlpha);
     for (size_t i = 0; i < opaque.size(); ++i)
         if (!merged[i]) DrawItem(opaque[i]);
 }

@@ -11,7 +11,10 @@
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuMesh.h"
+#include "engine/render/GpuFrameTimer.h"
 #include "engine/render/GpuTexture.h"
+#include "engine/render/ShadowBudget.h"
+#include "engine/render/ShadowMap.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -22,7 +25,8 @@ class Material;
 // Draws every enabled camera's view of the live renderers, lines and particles into the current
 // GL context: cameras by depth, each into its rectangle; opaque objects first, then blended ones
 // back to front. Exists only where a window does: a windowless run never makes one, so it costs
-// nothing there. Needs a current GL context for its whole life.
+// nothing there. Objects marked as shadow casters throw shadows on the floor: through the light's
+// shadow map or as soft blobs (see ShadowSetting). Needs a current GL context for its whole life.
 class Renderer {
 public:
     explicit Renderer(GlslDialect dialect);
@@ -41,6 +45,9 @@ public:
     // Whether opaque scene meshes that did not change since the last frame are drawn merged (on
     // by default; the pixels are the same either way).
     void SetBatching(bool on) { batching = on; }
+    void SetShadows(ShadowSetting setting) { shadowSetting = setting; }
+    // How the last frame drew shadows (Auto resolved: Map, Blobs or Off).
+    [[nodiscard]] ShadowSetting shadowsLastFrame() const { return frameShadows; }
 
 private:
     struct Item;
@@ -53,6 +60,13 @@ private:
     void SetCameraUniforms(const GlProgram& program, const CameraFrame& frame) const;
     void DrawItem(const Item& item);
     void DrawOpaque(const Camera& camera, const std::vector<Item>& opaque);
+    [[nodiscard]] ShadowSetting ResolveShadows();
+    [[nodiscard]] bool PrepareShadowMap();
+    void DrawShadowMap(const Camera& camera, const CameraFrame& frame);
+    void CollectBlobs(const Camera& camera, std::vector<Item>& blended);
+    void RecordShadowCost();
+    // A mesh and its GPU copy for geometry built this frame (lines, particles, blobs).
+    [[nodiscard]] std::pair<Mesh*, GpuMesh*> Scratch();
     // Binds the program and the per-draw uniforms, then draws `gpu`.
     void Submit(const GlProgram& program, const GpuMesh& gpu, const glm::mat4& model, const DrawBatcher::Look& look,
                 const glm::vec4& color, float fadeAlpha);
@@ -71,6 +85,16 @@ private:
     GlProgram plain;
     GlProgram fade;
     GlProgram particle;
+    GlslDialect glsl;
+    // Made the first time a frame draws the shadow map.
+    std::unique_ptr<GlProgram> plainShadowed;
+    std::unique_ptr<GlProgram> fadeShadowed;
+    std::unique_ptr<ShadowMap> shadowMap;
+    GpuFrameTimer shadowTimer;
+    ShadowBudget shadowBudget;
+    ShadowSetting shadowSetting = ShadowSetting::Auto;
+    ShadowSetting frameShadows = ShadowSetting::Off;
+    glm::mat4 lightViewProj{1.f};
     const GlProgram* current = nullptr;
     std::unordered_map<const Mesh*, CacheEntry> cache;
     struct TextureEntry {
@@ -85,6 +109,7 @@ private:
     size_t scratchUsed = 0;
     struct CameraBatches {
         DrawBatcher batcher;
+        DrawBatcher shadowBatcher;
         int lastFrame = 0;
     };
     std::unordered_map<const Camera*, CameraBatches> batchers;

@@ -137,6 +137,10 @@ def furniture_prefab(library, name, piece):
         w, h, d = piece["block"]
         root["layer"] = WALL_LAYER
         root["components"] = [{"type": "BoxCollider", "fields": {"center": r4([0, h / 2, 0]), "size": r4([w, h, d])}}]
+    # Solid pieces throw a shadow; things walked over (rugs) lie flat and do not, unless a piece
+    # says otherwise with "casts".
+    if piece.get("casts", "block" in piece):
+        root.setdefault("components", []).append({"type": "ShadowCaster"})
     return root
 
 

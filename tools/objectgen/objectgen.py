@@ -349,6 +349,10 @@ def write_looks():
 
 # ---- prefabs -------------------------------------------------------------------------------------
 
+# A level object's body throws its shadow on the floor; its trap effects and markers do not.
+SHADOW = [{"type": "ShadowCaster"}]
+
+
 def parts_nodes(ids, parts):
     return [node(ids, "Part%d" % i, c, s, prim=p, color=k) for i, (p, c, s, k) in enumerate(parts)]
 
@@ -389,7 +393,7 @@ def target(item_id, name, shape, look, tools, trigger, sound):
     root_id = ids.new()
     parts, top = shape_of(shape)
     hx, hz = footprint(parts)
-    body = node(ids, "Body", children=parts_nodes(ids, parts))
+    body = node(ids, "Body", children=parts_nodes(ids, parts), comps=SHADOW)
     a = anchors(ids, hz, top)
     trap = trap_node(ids, look, top)
     fields = {
@@ -439,7 +443,7 @@ def bundle(item_id, name, shape, tools):
     volume = {"isTrigger": True, "center": r3([0, top / 2, 0]), "size": r3([hx * 2 + 0.5, top, hz * 2 + 0.5])}
     root = node(ids, name, layer=LAYER_TOOL, nid=root_id,
                 comps=[{"type": "BoxCollider", "fields": volume}, {"type": "PrankToolBundle", "fields": fields}],
-                children=[node(ids, "Body", children=parts_nodes(ids, parts)), model] +
+                children=[node(ids, "Body", children=parts_nodes(ids, parts), comps=SHADOW), model] +
                          [a["Tf"], a["playerAnimTf"], a["highLightTf"]])
     write("Level/Bundles/" + name + ".json", {"root": root})
 
@@ -487,7 +491,7 @@ def cover(item_id, name, parts):
     fields = {"itemID": item_id, "Tf": anchor["id"], "highLightTf": mark["id"]}
     root = node(ids, name, nid=root_id,
                 comps=[{"type": "BoxCollider", "fields": volume}, {"type": "CoverObject", "fields": fields}],
-                children=[node(ids, "Body", children=parts_nodes(ids, parts)), anchor, mark])
+                children=[node(ids, "Body", children=parts_nodes(ids, parts), comps=SHADOW), anchor, mark])
     write("Level/Covers/" + name + ".json", {"root": root})
 
 

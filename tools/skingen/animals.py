@@ -158,7 +158,11 @@ def extras(ids, look):
 
 # ---- assembly ------------------------------------------------------------------------------------
 
-def skin(name, folder, top, n, parts, infos, tasks):
+# Animals on the floor throw a shadow under them; the camera hangs on a wall and throws none.
+SHADOW = [{"type": "ShadowCaster"}]
+
+
+def skin(name, folder, top, n, parts, infos, tasks, casts=True):
     fields = {"Hips": n.get("Hips"), "Eyes": n["Eyes"], "HeadKnob": n["HeadKnob"], "anim": 1,
               "LeftHand": n.get(parts.get("left")), "RightHand": n.get(parts.get("right")),
               "animationInfos": infos,
@@ -171,7 +175,7 @@ def skin(name, folder, top, n, parts, infos, tasks):
     short = folder.split("/")[-1]
     return {"root": {"id": 1, "name": name, "components": [
         {"type": "Animator", "fields": {"controller": "Anims/%s/%sController" % (short, short)}},
-        {"type": "PetSkinPrefab", "fields": fields}], "children": top}}
+        {"type": "PetSkinPrefab", "fields": fields}] + SHADOW * casts, "children": top}}
 
 
 def clip_files(folder, clips):
@@ -236,7 +240,7 @@ def security_camera():
     folder = "Anims/EnemyCamera"
     n = ids.byName
     doc = skin("EnemyCamera", folder, top, dict(n, Hips=n["Head"]), {"face": "Housing_Geo", "upper": "WallPlate"},
-               camera_infos(folder), camera_tasks())
+               camera_infos(folder), camera_tasks(), casts=False)
     return [("Skins/EnemyCamera.json", doc)] + clip_files(folder, clips)
 
 

@@ -496,7 +496,7 @@ def model(name, look, infos_fn, enemy):
         fields["angrySuperParticle"] = n["AngrySuperFx"]
     return {"root": {"id": root_id, "name": name, "components": [
         {"type": "Animator", "fields": {"controller": "Anims/Human/HumanController"}},
-        {"type": "PlayerSkinPrefab", "fields": fields}], "children": [hips]}}
+        {"type": "PlayerSkinPrefab", "fields": fields}, {"type": "ShadowCaster"}], "children": [hips]}}
 
 
 # ---- timing records ----------------------------------------------------------------------------
