@@ -1,46 +1,29 @@
 #include "engine/platform/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cctype>
-#include <memory>
-#include <thread>
 #include <utility>
 
 #include "engine/core/EngineServices.h"
+#include "engine/platform/BackgroundJobs.h"
 #include "engine/platform/HttpTransfer.h"
 
 namespace eng {
 namespace {
 
-struct Job {
-    HttpRequest request;
-    HttpClient::Callback done;
-    HttpResponse response;
-    std::atomic<bool> finished{false};
-    std::atomic<bool> cancel{false};
-    std::thread thread;
-};
-
-// The current App's exchanges. Touched by the main thread only; each worker writes only its own Job
-// and then raises `finished`. Ending the App cancels and joins whatever still runs.
+// The current App's exchanges; ending the App cancels and joins whatever still runs.
 struct State {
     State() = default;
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() { CancelJobs(); }
     void CancelJobs() {
-        for (auto& job : jobs) job->cancel.store(true);
-        for (auto& job : jobs) job->thread.join();
-        jobs.clear();
-        if (curlReady) curl_global_cleanup();
-        curlReady = false;
+        jobs.CancelAll();
+        curl.Release();
     }
 
-    std::vector<std::unique_ptr<Job>> jobs;
-    bool curlReady = false;
+    CurlGlobal curl;
+    BackgroundJobs<HttpResponse> jobs;
 };
 
 State& S() { return EngineServices::Current().Get<State>(); }
@@ -80,47 +63,23 @@ std::string HttpClient::UrlProblem(const std::string& url) {
 
 void HttpClient::Request(HttpRequest request, Callback done) {
     State& s = S();
-    // libcurl's global set-up is not thread-safe, so it happens here, on the main thread.
-    if (!s.curlReady) s.curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    auto job = std::make_unique<Job>();
-    job->done = std::move(done);
+    s.curl.Ensure();
     const std::string problem = UrlProblem(request.url);
-    job->request = std::move(request);
-    Job& ref = *job;
+    // Refused without a transfer; still answered in a later frame, like every request.
     if (!problem.empty()) {
-        // Refused without a thread; still answered in a later frame, like every request.
-        ref.response.error = problem;
-        ref.finished.store(true, std::memory_order_release);
-        ref.thread = std::thread([] {});
-    } else {
-        ref.thread = std::thread([&ref] {
-            ref.response = HttpTransfer::Perform(ref.request, ref.cancel);
-            ref.finished.store(true, std::memory_order_release);
-        });
+        HttpResponse refused;
+        refused.error = problem;
+        return s.jobs.Answer(std::move(refused), std::move(done));
     }
-    s.jobs.push_back(std::move(job));
+    s.jobs.Start([request = std::move(request)](const std::atomic<bool>& cancel) {
+        return HttpTransfer::Perform(request, cancel);
+    }, std::move(done));
 }
 
-void HttpClient::DeliverFinished() {
-    State& s = S();
-    std::vector<std::unique_ptr<Job>> finished;
-    for (auto it = s.jobs.begin(); it != s.jobs.end();) {
-        if ((*it)->finished.load(std::memory_order_acquire)) {
-            (*it)->thread.join();
-            finished.push_back(std::move(*it));
-            it = s.jobs.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    // Callbacks run after the list is settled, so they may start new requests.
-    for (auto& job : finished) {
-        if (job->done) job->done(job->response);
-    }
-}
+void HttpClient::DeliverFinished() { S().jobs.DeliverFinished(); }
 
 void HttpClient::CancelAll() { S().CancelJobs(); }
 
-int HttpClient::PendingCount() { return static_cast<int>(S().jobs.size()); }
+int HttpClient::PendingCount() { return S().jobs.Pending(); }
 
 }  // namespace eng

@@ -118,4 +118,13 @@ HttpResponse HttpTransfer::Perform(const HttpRequest& request, const std::atomic
     return out;
 }
 
+void CurlGlobal::Ensure() {
+    if (!ready) ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+}
+
+void CurlGlobal::Release() {
+    if (ready) curl_global_cleanup();
+    ready = false;
+}
+
 }  // namespace eng

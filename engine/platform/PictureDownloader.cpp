@@ -1,60 +1,42 @@
 #include "engine/platform/PictureDownloader.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
-#include <memory>
-#include <thread>
-#include <vector>
 
 #include "engine/core/EngineServices.h"
+#include "engine/platform/BackgroundJobs.h"
 #include "engine/platform/HttpTransfer.h"
 #include "engine/platform/PngCodec.h"
 
 namespace eng {
 namespace {
 
-struct Job {
-    std::string url;
-    long timeoutMs = 0;
-    PictureDownloader::Callback done;
-    PictureDownloadResult result;
-    std::atomic<bool> finished{false};
-    std::atomic<bool> cancel{false};
-    std::thread thread;
-};
-
-// The current App's downloads. Touched by the main thread only; each worker writes only its own Job
-// and then raises `finished`. Ending the App cancels and joins whatever still runs.
+// The current App's downloads; ending the App cancels and joins whatever still runs.
 struct State {
     State() = default;
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() { CancelJobs(); }
     void CancelJobs() {
-        for (auto& job : jobs) job->cancel.store(true);
-        for (auto& job : jobs) job->thread.join();
-        jobs.clear();
-        if (curlReady) curl_global_cleanup();
-        curlReady = false;
+        jobs.CancelAll();
+        curl.Release();
     }
 
-    std::vector<std::unique_ptr<Job>> jobs;
-    bool curlReady = false;
+    CurlGlobal curl;
+    BackgroundJobs<PictureDownloadResult> jobs;
 };
 
 State& S() { return EngineServices::Current().Get<State>(); }
 
-void Fetch(Job& job) {
-    PictureDownloadResult& r = job.result;
-    r.url = job.url;
+PictureDownloadResult Fetch(const std::string& url, float timeoutSeconds, const std::atomic<bool>& cancel) {
+    PictureDownloadResult r;
+    r.url = url;
     HttpRequest request;
-    request.url = job.url;
-    request.timeoutSeconds = static_cast<float>(job.timeoutMs) / 1000.f;
+    request.url = url;
+    request.timeoutSeconds = timeoutSeconds;
     request.maxBytes = PictureDownloader::kMaxBytes;
     request.maxRedirects = 5;
-    const HttpResponse answer = HttpTransfer::Perform(request, job.cancel);
+    const HttpResponse answer = HttpTransfer::Perform(request, cancel);
     r.httpStatus = answer.status;
     if (!answer.error.empty()) {
         r.error = answer.error;
@@ -64,46 +46,24 @@ void Fetch(Job& job) {
         r.picture = std::move(*picture);
         r.ok = true;
     }
+    return r;
 }
 
 }  // namespace
 
 void PictureDownloader::Request(const std::string& url, Callback done, float timeoutSeconds) {
     State& s = S();
-    // libcurl's global set-up is not thread-safe, so it happens here, on the main thread.
-    if (!s.curlReady) s.curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    auto job = std::make_unique<Job>();
-    job->url = url;
-    job->timeoutMs = std::max(1L, static_cast<long>(timeoutSeconds * 1000.f));
-    job->done = std::move(done);
-    Job& ref = *job;
-    ref.thread = std::thread([&ref] {
-        Fetch(ref);
-        ref.finished.store(true, std::memory_order_release);
-    });
-    s.jobs.push_back(std::move(job));
+    s.curl.Ensure();
+    // Whole milliseconds, at least one: the transfer's timeout cannot be shorter.
+    const float timeout = std::max(1L, static_cast<long>(timeoutSeconds * 1000.f)) / 1000.f;
+    s.jobs.Start([url, timeout](const std::atomic<bool>& cancel) { return Fetch(url, timeout, cancel); },
+                 std::move(done));
 }
 
-void PictureDownloader::DeliverFinished() {
-    State& s = S();
-    std::vector<std::unique_ptr<Job>> finished;
-    for (auto it = s.jobs.begin(); it != s.jobs.end();) {
-        if ((*it)->finished.load(std::memory_order_acquire)) {
-            (*it)->thread.join();
-            finished.push_back(std::move(*it));
-            it = s.jobs.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    // Callbacks run after the list is settled, so they may start new requests.
-    for (auto& job : finished) {
-        if (job->done) job->done(job->result);
-    }
-}
+void PictureDownloader::DeliverFinished() { S().jobs.DeliverFinished(); }
 
 void PictureDownloader::CancelAll() { S().CancelJobs(); }
 
-int PictureDownloader::PendingCount() { return static_cast<int>(S().jobs.size()); }
+int PictureDownloader::PendingCount() { return S().jobs.Pending(); }
 
 }  // namespace eng
