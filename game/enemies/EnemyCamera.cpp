@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "game/enemies/AIConeDetection.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/WatcherSight.h"
 #include "game/play/GameManager.h"
 #include "game/player/PetSkinPrefab.h"
 #include "game/player/PlayerController.h"
@@ -104,14 +105,7 @@ void EnemyCamera::LeaveOff(std::string_view why) {
     gameObject().SetActive(false);
 }
 
-bool EnemyCamera::CanDetectCharacter(BaseAnimation* target) {
-    if (!dynamic_cast<PlayerController*>(target)) return false;
-    const BaseStateMachine* machine = stateMachine.Get();
-    if (!machine || !machine->curTask || !machine->curTask->CanDetectOtherCharacter()) return false;
-    const GameManager* gm = GameManager::Instance();
-    const PlayerController* player = gm ? gm->pController.Get() : nullptr;
-    return !(player && player->IsHiding());
-}
+bool EnemyCamera::CanDetectCharacter(BaseAnimation* target) { return WatcherMaySeePlayer(stateMachine.Get(), target); }
 
 void EnemyCamera::DoDetectedTarget(BaseAnimation* target) {
     auto* player = dynamic_cast<PlayerController*>(target);

@@ -8,6 +8,7 @@
 #include "engine/nav/NavMesh.h"
 #include "game/enemies/DogCanPlayerTaskCoroutine.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/WatcherSight.h"
 #include "game/play/GameManager.h"
 #include "game/player/PetSkinPrefab.h"
 #include "game/player/PlayerController.h"
@@ -107,14 +108,7 @@ void EnemyPetController::LeaveOff(std::string_view why) {
     gameObject().SetActive(false);
 }
 
-bool EnemyPetController::CanDetectCharacter(BaseAnimation* target) {
-    if (!dynamic_cast<PlayerController*>(target)) return false;
-    const BaseStateMachine* machine = stateMachine.Get();
-    if (!machine || !machine->curTask || !machine->curTask->CanDetectOtherCharacter()) return false;
-    const GameManager* gm = GameManager::Instance();
-    const PlayerController* player = gm ? gm->pController.Get() : nullptr;
-    return !(player && player->IsHiding());
-}
+bool EnemyPetController::CanDetectCharacter(BaseAnimation* target) { return WatcherMaySeePlayer(stateMachine.Get(), target); }
 
 void EnemyPetController::DoDetectedTarget(BaseAnimation* target) {
     if (!dynamic_cast<PlayerController*>(target)) return;
