@@ -1,5 +1,6 @@
 #include "game/data/LevelDataManager.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/Log.h"
@@ -39,6 +40,10 @@ bool LevelDataManager::NewLevelData(int level) {
     if (level <= MaxLevel) return true;
     eng::Log::Error("Dat Max Level");
     return false;
+}
+
+void LevelDataManager::UnlockThrough(int level) {
+    for (int l = highestLevel() + 1; l <= std::min(level, MaxLevel); ++l) (void)NewLevelData(l);
 }
 
 LevelData* LevelDataManager::UpdateLevelData(int level, int star, bool isWin) {

@@ -27,6 +27,9 @@ public:
     // Records a newly reached level and moves the highest and playing level to it. False when the
     // level was recorded already (nothing changes) or lies above MaxLevel (the record stays).
     bool NewLevelData(int level);
+    // Records every level above the highest one up to `level` (MaxLevel at most), as reaching each
+    // in turn would; the playing level ends on the last one recorded.
+    void UnlockThrough(int level);
     // Counts one result of `level`; none when the level has no record. The record is valid until
     // the next change of the progress.
     LevelData* UpdateLevelData(int level, int star, bool isWin);

@@ -100,7 +100,7 @@ DebugActions::Snapshot DebugActions::Read() {
 bool DebugActions::UnlockLevels(int level) {
     LevelDataManager* levels = Levels();
     if (!levels || level < 0 || level > LevelDataManager::MaxLevel || level <= levels->highestLevel()) return false;
-    for (int l = levels->highestLevel() + 1; l <= level; ++l) (void)levels->NewLevelData(l);
+    levels->UnlockThrough(level);
     return levels->highestLevel() == level;
 }
 

@@ -55,10 +55,13 @@ void GameScene::LoadAtLevel(int level) {
     SplashScene::SpawnRunManagers();
     UserData* userData = UserData::Instance();
     if (userData) userData->Init();
-    // The level asked for becomes the one being played, so that its win is recorded as that
-    // level's and the next level follows it, as when the player picks it in the menu.
+    // The level asked for becomes the one being played, reached if it was not, so that its win is
+    // recorded as that level's and the next level follows it.
     LevelDataManager* levels = userData ? userData->levelDataManager.Get() : nullptr;
-    if (levels && level > 0 && level - 1 <= LevelDataManager::MaxLevel) levels->SetPlayingLevel(level - 1);
+    if (levels && level > 0 && level - 1 <= LevelDataManager::MaxLevel) {
+        levels->UnlockThrough(level - 1);
+        levels->SetPlayingLevel(level - 1);
+    }
     startLevel = level;
     eng::SceneManager::LoadScene("GameScene");
 }

@@ -70,3 +70,14 @@ TEST(LevelAutopilot, ARunOfLevelsWantsTheAutopilotAndACount) {
         EXPECT_NE(run.log.find("--levels"), std::string::npos) << args << "\n" << run.log;
     }
 }
+
+// A level started from the command line on a fresh save is reached and played as that level: its
+// win is recorded, and the next start goes on from the level after it.
+TEST(LevelAutopilot, ALevelFromTheCommandLineRecordsItsOwnWin) {
+    testing_support::TempDir dir;
+    const PilotRun run = Play(dir.path(), "--level 2 --autopilot --seed 1 --frames 12000");
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.log.find("LevelData 1 null"), std::string::npos) << "the win of level 2 had no record to land in";
+    const PilotRun next = Play(dir.path(), "--levels 1 --autopilot --seed 1 --frames 12000");
+    EXPECT_NE(next.log.find("result: level=3 outcome=won"), std::string::npos) << next.log;
+}
