@@ -56,10 +56,8 @@ void Autopilot::Update() {
     eyes.Look(view, eng::Time::deltaTime());
     const AutopilotPlanner::Decision previous = decision;
     decision = planner.DecideAfter(view, previous, eng::Time::time() - runningSince);
-    const auto running = [](const AutopilotPlanner::Decision& d) {
-        return d.intent == AutopilotPlanner::Intent::Flee || d.intent == AutopilotPlanner::Intent::Hide;
-    };
-    if (running(decision) && !running(previous)) runningSince = eng::Time::time();
+    if (AutopilotPlanner::IsRunning(decision.intent) && !AutopilotPlanner::IsRunning(previous.intent))
+        runningSince = eng::Time::time();
     if (decision.joystick == glm::vec2(0.f)) return Lift();
     Steer(decision.joystick);
 }

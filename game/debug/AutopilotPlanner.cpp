@@ -198,9 +198,8 @@ bool AutopilotPlanner::Busy(const AutopilotView& view, const glm::vec3& target) 
 AutopilotPlanner::Decision AutopilotPlanner::DecideAfter(const AutopilotView& view, const Decision& previous,
                                                          float heldFor) const {
     const Decision now = Decide(view);
-    const bool wasRunning = (previous.intent == Intent::Flee || previous.intent == Intent::Hide) &&
-                            FlatDistance(previous.goal, view.player) > arriveDistance;
-    const bool stillRunning = now.intent == Intent::Flee || now.intent == Intent::Hide;
+    const bool wasRunning = IsRunning(previous.intent) && FlatDistance(previous.goal, view.player) > arriveDistance;
+    const bool stillRunning = IsRunning(now.intent);
     // A run away is carried through for a while: turning back the moment the cone lets go of the
     // margin is how one walks straight back into it, and a new bolt-hole every frame goes nowhere.
     if (!wasRunning || view.playerHidden || view.playerBusy || heldFor >= fleeHoldSeconds) return now;
@@ -211,28 +210,25 @@ AutopilotPlanner::Decision AutopilotPlanner::DecideAfter(const AutopilotView& vi
     return keep;
 }
 
+float AutopilotPlanner::WalkLength(const glm::vec3& from, const glm::vec3& to) const {
+    return routeFn ? RouteLength(from, routeFn(from, to)) : FlatDistance(from, to);
+}
+
 std::optional<AutopilotPlanner::Decision> AutopilotPlanner::LurkNear(const AutopilotView& view) const {
-    if (view.covers.empty()) return std::nullopt;
     const auto waiting = std::find_if(view.targets.begin(), view.targets.end(),
                                       [&](const AutopilotView::Target& t) { return t.waiting && Missing(view, t).empty(); });
-    if (waiting == view.targets.end()) return std::nullopt;
-    const auto walk = [&](const glm::vec3& from, const glm::vec3& to) {
-        return routeFn ? RouteLength(from, routeFn(from, to)) : FlatDistance(from, to);
-    };
-    const glm::vec3 best = *std::min_element(view.covers.begin(), view.covers.end(), [&](const auto& a, const auto& b) {
-        return walk(a, waiting->position) < walk(b, waiting->position);
-    });
-    // Already in there, or near enough that the hiding place is the one he is in.
-    if (FlatDistance(best, view.player) < 1.f) {
-        if (view.playerHidden) return Decision{Intent::Hide, glm::vec2(0.f), view.player};
-    }
-    if (view.playerHidden && walk(view.player, waiting->position) <= walk(best, waiting->position) + 0.5f)
-        return Decision{Intent::Hide, glm::vec2(0.f), view.player};
+    if (view.covers.empty() || waiting == view.targets.end()) return std::nullopt;
+    glm::vec3 best = view.covers.front();
+    float bestWalk = std::numeric_limits<float>::max();
+    for (const glm::vec3& cover : view.covers)
+        if (const float walk = WalkLength(cover, waiting->position); walk < bestWalk) bestWalk = walk, best = cover;
+    const Decision stay{Intent::Hide, glm::vec2(0.f), view.player};
+    // Hidden about as near the target as that hiding place is: this is the one to wait in.
+    if (view.playerHidden && WalkLength(view.player, waiting->position) <= bestWalk + 0.5f) return stay;
     // Not while he is on his way there himself: behind him is where he turns round.
     for (const Watcher& w : view.watchers)
         if (glm::dot(Flat(w.velocity), Flat(best - w.position)) > 0.f && FlatDistance(w.position, best) < 8.f)
-            return view.playerHidden ? std::optional<Decision>(Decision{Intent::Hide, glm::vec2(0.f), view.player})
-                                     : std::nullopt;
+            return view.playerHidden ? std::optional<Decision>(stay) : std::nullopt;
     Decision go = WalkTowards(view, Intent::Hide, best);
     if (go.intent != Intent::Hide) return std::nullopt;
     return go;
@@ -242,8 +238,7 @@ bool AutopilotPlanner::StayHidden(const AutopilotView& view) const {
     for (const Watcher& w : view.watchers) {
         const glm::vec3 toPlayer = Flat(view.player - w.position);
         // How far he would have to walk: a wall between them keeps him farther than he looks.
-        const float distance =
-            routeFn ? RouteLength(w.position, routeFn(w.position, view.player)) : glm::length(toPlayer);
+        const float distance = WalkLength(w.position, view.player);
         if (distance < hiddenStayDistance) return true;
         const bool approaching = glm::dot(w.velocity, toPlayer) > 0.f;
         if (approaching && distance < w.range + rangeMargin + 2.f) return true;

@@ -64,6 +64,8 @@ public:
     // when movement is forward * y + right * x of the camera's flattened axes.
     [[nodiscard]] static glm::vec2 JoystickFor(const glm::vec3& dir, const glm::vec3& forward, const glm::vec3& right);
     [[nodiscard]] static const char* Name(Intent intent);
+    // Away from the watchers or into hiding: what a run away carries through.
+    [[nodiscard]] static bool IsRunning(Intent intent) { return intent == Intent::Flee || intent == Intent::Hide; }
 
 private:
     [[nodiscard]] AutopilotView::Watcher Ahead(const AutopilotView::Watcher& w) const;
@@ -73,6 +75,8 @@ private:
     [[nodiscard]] bool StayHidden(const AutopilotView& view) const;
     [[nodiscard]] bool Busy(const AutopilotView& view, const glm::vec3& target) const;
     [[nodiscard]] std::optional<Decision> LurkNear(const AutopilotView& view) const;
+    // How far a walk from `from` to `to` is (along the route, when the planner has routes).
+    [[nodiscard]] float WalkLength(const glm::vec3& from, const glm::vec3& to) const;
     [[nodiscard]] std::optional<Decision> NextErrand(const AutopilotView& view) const;
     [[nodiscard]] Decision WalkTowards(const AutopilotView& view, Intent intent, const glm::vec3& goal) const;
     [[nodiscard]] Decision Flee(const AutopilotView& view) const;

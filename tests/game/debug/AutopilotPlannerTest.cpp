@@ -169,6 +169,41 @@ TEST(AutopilotPlannerTest, AHiddenPlayerComesOutOnlyWhenNobodyNearIsComingAndThe
     }
 }
 
+// A target he stands beside is left alone: the player waits in the hiding place nearest to it, and
+// does not walk there while the owner himself is heading that way.
+TEST(AutopilotPlannerTest, WaitsForABusyTargetInTheHidingPlaceNearestToIt) {
+    const AutopilotPlanner planner = OpenFloor();
+    AutopilotView view;
+    view.player = {0, 0, 0};
+    view.held = {{ItemID::Hand, 9999}};
+    view.targets.push_back({{0, 0, 6}, true, {ToolInfo(ItemID::Hand, 1)}});
+    view.covers = {{-6, 0, -6}, {-2, 0, 5}};
+    view.watchers.push_back(Looking({0, 0, 8}, {0, 0, 1}, 4.f, 30.f));
+    AutopilotPlanner::Decision d = planner.Decide(view);
+    EXPECT_EQ(d.intent, Intent::Hide) << AutopilotPlanner::Name(d.intent);
+    EXPECT_EQ(d.goal, glm::vec3(-2, 0, 5)) << "the hiding place by the target, not the nearest to the player";
+
+    view.watchers[0].velocity = {-1.f, 0.f, -1.5f};  // walking towards that hiding place
+    d = planner.Decide(view);
+    EXPECT_NE(d.goal, glm::vec3(-2, 0, 5)) << AutopilotPlanner::Name(d.intent);
+
+    view.watchers[0] = Looking({10, 0, 20}, {0, 0, 1}, 4.f, 30.f);  // he has gone
+    EXPECT_EQ(planner.Decide(view).intent, Intent::SetTrap);
+}
+
+// A run away goes on to its goal for a while even once nothing threatens, then the errands resume.
+TEST(AutopilotPlannerTest, ARunAwayIsCarriedThroughBeforeTheErrandsResume) {
+    const AutopilotPlanner planner = OpenFloor();
+    const AutopilotView view = Errand();
+    const AutopilotPlanner::Decision fled{Intent::Flee, glm::vec2(0.f), {-5, 0, 0}};
+    const AutopilotPlanner::Decision early = planner.DecideAfter(view, fled, 0.5f);
+    EXPECT_EQ(early.intent, Intent::Flee);
+    EXPECT_LT(Moves(early.joystick, view.cameraForward, view.cameraRight).x, -0.5f) << "still towards the bolt-hole";
+    EXPECT_EQ(planner.DecideAfter(view, fled, planner.fleeHoldSeconds + 0.1f).intent, Intent::FetchTools);
+    const AutopilotPlanner::Decision arrived{Intent::Flee, glm::vec2(0.f), view.player};
+    EXPECT_EQ(planner.DecideAfter(view, arrived, 0.5f).intent, Intent::FetchTools) << "nothing left to run to";
+}
+
 // A toy level on open ground: the player walks at the joystick's speed, a watcher paces to and fro
 // across the middle, and the planner must set both traps without ever standing in his real cone.
 TEST(AutopilotPlannerTest, SetsEveryTrapPastAPacingWatcherWithoutBeingSeen) {
