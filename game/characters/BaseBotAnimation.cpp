@@ -129,6 +129,12 @@ bool BaseBotAnimation::SeesAlongLine(const glm::vec3& point, const eng::Collider
 
 void BaseBotAnimation::DoUpdateCharacterDetection(BaseAnimation* target, eng::LayerMask layerMask) {
     if (!target || !CanDetectCharacter(target)) return;
+    // Sight is the ray meeting the target's own collider: without one it can never be seen, which
+    // is a content fault worth one line rather than a watcher gone blind in silence.
+    if (!target->col && !warnedUnseeable) {
+        warnedUnseeable = true;
+        eng::Log::Warning("'{}' names no collider of its own (col): '{}' can never see it", target->name(), name());
+    }
     if (SeesAlongLine(target->GetPos(), target->col.Get(), layerMask)) DoDetectedTarget(target);
 }
 

@@ -73,6 +73,7 @@ private:
     float maxViewRange = kDefaultViewRange;
     eng::Ref<FootStepPathRenderer> footStep;
     glm::vec3 targetPos{0.f};
+    bool warnedUnseeable = false;
 };
 
 }  // namespace game
