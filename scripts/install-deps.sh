@@ -18,6 +18,8 @@ PACKAGES=(
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
   # online services and their local queue
   libcurl4-openssl-dev libsqlite3-dev
+  # desktop notifications
+  libnotify-dev
   # test servers
   nginx-full libnginx-mod-http-dav-ext
   # tests and benchmarks

@@ -10,6 +10,7 @@
 #include "game/data/GameAssetsManager.h"
 #include "game/data/SaveHealth.h"
 #include "game/data/UserData.h"
+#include "game/services/GameNotificationsManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/Loader.h"
 #include "game/ui/PopupManager.h"
@@ -76,12 +77,18 @@ eng::Routine SplashScene::IEStart() {
         userData->Init();
     else
         eng::Log::Error("The player's data cannot be loaded: there is no UserData");
-    eng::Log::Info("Local notifications: none scheduled on this platform");
+    StartNotifications();
     if (!fastStart) co_yield eng::WaitForSeconds{kWaitSeconds};
     if (version_device < versionSource->GetVersion())
         AskForUpdate();
     else
         Next();
+}
+
+// A splash reached again finds the service running and leaves its clocks alone.
+void SplashScene::StartNotifications() {
+    if (GameNotificationsManager::Instance()) return;
+    if (GameNotificationsManager* notifications = GameNotificationsManager::Spawn()) notifications->Init();
 }
 
 void SplashScene::AskForUpdate() {

@@ -16,8 +16,9 @@ namespace game {
 
 // The start-up scene's controller. When created it brings up the managers that live for the whole
 // run (audio, user data, popups, loader) and shows a loading picture; on its first frame it loads
-// every saved record (UserData::Init), waits 4 s (none with fastStart), asks for an update when the
-// published version is newer than this build, and goes on to the menu.
+// every saved record (UserData::Init), starts the local notifications, waits 4 s (none with
+// fastStart), asks for an update when the published version is newer than this build, and goes on
+// to the menu.
 class SplashScene : public BaseScene {
 public:
     static constexpr float kWaitSeconds = 4.f;
@@ -64,6 +65,8 @@ private:
     void ShowRandomLoadingPicture();
     void FitTablet();
     eng::Routine IEStart();
+    // Brings up the local notifications of the whole run once.
+    void StartNotifications();
     // Opens the update request; the menu loads when it closes, whichever way.
     void AskForUpdate();
     void Next();
