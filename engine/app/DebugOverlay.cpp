@@ -41,12 +41,12 @@ DebugOverlay::~DebugOverlay() {
 
 bool DebugOverlay::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F1 && event.key.repeat == 0) {
-        shown = !shown;
+        DebugPanelSwitch::Toggle();
         return true;
     }
     // The toolkit follows the pointer even while hidden, so it knows where it is when shown.
     ImGui_ImplSDL2_ProcessEvent(&event);
-    return shown && WantsEvent(event);
+    return isShown() && WantsEvent(event);
 }
 
 bool DebugOverlay::WantsEvent(const SDL_Event& event) const {
@@ -59,7 +59,7 @@ bool DebugOverlay::WantsEvent(const SDL_Event& event) const {
 }
 
 void DebugOverlay::Draw() {
-    if (!shown || !content) return;
+    if (!isShown() || !content) return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();

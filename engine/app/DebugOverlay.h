@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/app/DebugPanelSwitch.h"
 #include "engine/render/Window.h"
 
 union SDL_Event;
@@ -25,14 +26,14 @@ public:
     // Draws the panel over the current frame when it is shown.
     void Draw();
 
-    void SetShown(bool value) { shown = value; }
-    [[nodiscard]] bool isShown() const { return shown; }
+    // The shown state is the App's DebugPanelSwitch, so what else flips it shows or hides this.
+    void SetShown(bool value) { DebugPanelSwitch::SetShown(value); }
+    [[nodiscard]] bool isShown() const { return DebugPanelSwitch::IsShown(); }
 
 private:
     [[nodiscard]] bool WantsEvent(const SDL_Event& event) const;
 
     std::function<void()> content;
-    bool shown = false;
 };
 
 }  // namespace eng

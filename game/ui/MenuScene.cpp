@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/app/DebugPanelSwitch.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/ItemIDNames.h"
 #include "game/data/ItemManager.h"
@@ -68,6 +72,16 @@ void MenuScene::Start() {
     RefreshLevel();
     ShowPreview();
     if (items) items->OnItemChange.AddListener(this, &MenuScene::OnItemChange);
+}
+
+// The testers' hidden corner: taps are counted wherever they land, over buttons too, since the
+// corner is meant to be found only by those who know it is there.
+void MenuScene::Update() {
+    const glm::vec2 screen(static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height()));
+    const double now = eng::Time::unscaledTimeAsDouble();
+    for (const eng::Touch& touch : eng::Input::touches())
+        if (touch.phase == eng::TouchPhase::Began && cornerTaps.Tap(touch.position, screen, now))
+            eng::DebugPanelSwitch::Toggle();
 }
 
 void MenuScene::OnDestroy() {

@@ -11,12 +11,14 @@
 #include "game/data/ItemID.h"
 #include "game/play/Orient.h"
 #include "game/ui/BaseScene.h"
+#include "game/ui/HiddenCornerTaps.h"
 #include "game/ui/MenuLevelPreview.h"
 
 namespace game {
 
 // The menu: the playing level with its preview and score, stepping to the previous or next
-// unlocked level, the coin counter, and the play, settings and skins buttons.
+// unlocked level, the coin counter, and the play, settings and skins buttons. Five quick taps in
+// its top-left corner show or hide the testers' panel (HiddenCornerTaps), as F1 does.
 class MenuScene : public BaseScene {
 public:
     static constexpr float kCoinCountSeconds = 2.f;
@@ -53,6 +55,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -64,6 +67,7 @@ private:
     void OnDeviceOrientChange(Orient orient);
 
     int displayMoney = 0;
+    HiddenCornerTaps cornerTaps;
 
     static inline eng::Ref<MenuScene> instance{};
 };
