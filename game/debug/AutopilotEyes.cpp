@@ -1,5 +1,8 @@
 #include "game/debug/AutopilotEyes.h"
 
+#include "game/play/LevelCreator.h"
+#include "game/play/LevelPrefab.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/characters/BaseBotAnimation.h"
@@ -76,7 +79,14 @@ void AutopilotEyes::LookAtObjects(AutopilotView& view) {
         view.targets.push_back({t->GetPos(), t->State() == PrankObjectiveState::Wait, t->toolsRequired});
     for (const PrankToolBundle* b : eng::FindObjectsOfType<PrankToolBundle>())
         view.bundles.push_back({b->GetPos(), b->isPicked(), b->Tools});
-    for (const CoverObject* c : eng::FindObjectsOfType<CoverObject>()) view.covers.push_back(c->GetPos());
+    // The tutorial's footsteps show which hiding place it asks for.
+    const LevelCreator* creator = LevelCreator::Instance();
+    const LevelPrefab* level = creator ? creator->curLevelPrefab.Get() : nullptr;
+    const ItemID pointed = level ? level->CurTutItem() : ItemID::None;
+    for (const CoverObject* c : eng::FindObjectsOfType<CoverObject>()) {
+        view.covers.push_back(c->GetPos());
+        if (pointed != ItemID::None && c->itemID == pointed) view.pointedCover = c->GetPos();
+    }
 }
 
 // The movement reads the camera pivot's flattened axes; the screen shows the same turn.

@@ -6,11 +6,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/operaking/OperaKingEndPopup.h"
+#include "game/play/GameScene.h"
 #include "game/ui/PopupEndLevel.h"
 #include "game/ui/PopupGameWin.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupRateGame.h"
 #include "game/ui/PopupUnlockItem.h"
+#include "game/ui/hud/BoosterButton.h"
 
 namespace game {
 namespace {
@@ -61,6 +63,12 @@ eng::Button* AutopilotPopupHand::OnwardButton(Popup& popup) {
     return nullptr;
 }
 
+eng::Button* AutopilotPopupHand::FreeOfferButton() {
+    const GameScene* scene = GameScene::Instance();
+    const BoosterButton* booster = scene ? scene->btnBooster.Get() : nullptr;
+    return booster && booster->OffersFree() ? Pressable(booster->btn) : nullptr;
+}
+
 void AutopilotPopupHand::Update(float time) {
     if (pressing) {
         pressing = false;
@@ -70,6 +78,7 @@ void AutopilotPopupHand::Update(float time) {
     if (time - lastTap < kTapPause) return;
     Popup* top = TopPopup();
     eng::Button* button = top ? OnwardButton(*top) : nullptr;
+    if (!button) button = FreeOfferButton();
     const std::optional<glm::vec2> at = button ? Centre(*button) : std::nullopt;
     if (!at) return;
     pressing = true;

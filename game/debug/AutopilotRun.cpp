@@ -33,7 +33,7 @@ void AutopilotRun::Update() {
     if (!manager || !manager->pController) {
         if (levelReported && steer) {
             PlayArenaOnTheWay();
-            hand.Update(eng::Time::time());
+            hand.Update(eng::Time::unscaledTime());
         }
         return;
     }
@@ -42,10 +42,11 @@ void AutopilotRun::Update() {
         BeginLevel(*manager);
     }
     if (levelReported) {
-        if (steer) hand.Update(eng::Time::time());
+        if (steer) hand.Update(eng::Time::unscaledTime());
         return;
     }
     if (manager->state() == GameManager::GameState::Over) return EndLevel(!manager->IsGameEnd);
+    if (steer) hand.Update(eng::Time::unscaledTime());
     LogChange();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <glm/glm.hpp>
 
 #include <map>
@@ -45,6 +46,8 @@ struct AutopilotView {
     std::vector<Target> targets;
     std::vector<Bundle> bundles;
     std::vector<glm::vec3> covers;  // free hiding places
+    // The hiding place the tutorial points at, while it points at one.
+    std::optional<glm::vec3> pointedCover;
     std::map<ItemID, int> held;
 };
 

@@ -119,10 +119,11 @@ void GameScene::ShowLevelLabel() {
         });
 }
 
-// The first level's free invisibility pauses the level until it is tapped, and the autopilot that
-// plays every level headless steers with the joystick only: until it can take the offer, the
-// tutorial's end offers nothing, so no run waits forever on a button nobody presses.
-void GameScene::OnEndTutorial() {}
+// The first level's tutorial ends with a taste of invisibility for free; the level waits for the tap.
+void GameScene::OnEndTutorial() {
+    if (PlayingLevel() != 0) return;
+    if (BoosterButton* booster = btnBooster.Get()) booster->Show(ItemID::InvisibleMan, kBoosterOfferSeconds, true);
+}
 
 // Later levels offer a booster for a video on the first move; the stick reports that move once a
 // level, and a repeated report must not bring a spent offer back.

@@ -1,7 +1,9 @@
 #include "game/ui/hud/BoosterButton.h"
 
+#include "engine/core/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/Tweens.h"
+#include "game/data/ItemIDNames.h"
 #include "game/data/ItemManager.h"
 #include "game/data/SpriteManager.h"
 #include "game/data/UserData.h"
@@ -81,6 +83,7 @@ void BoosterButton::OnVideoUnavailable() {
 }
 
 void BoosterButton::OnSuccess() {
+    eng::Log::Info("Booster: {} granted{}", EnumUtil::Name(itemID), isFree ? " (free offer)" : "");
     GameEventsSystem::OnAdsRewardEnd.Invoke(true);
     const GameManager* game = GameManager::Instance();
     GameEventsSystem::OnPlayerActiveBooster.Invoke(game ? game->pController.Get() : nullptr, itemID);
@@ -97,6 +100,11 @@ void BoosterButton::Hide() {
     eng::Tweens::Kill(static_cast<const eng::Object*>(this));
     eng::StopAllRoutines(*this);
     if (eng::Button* b = btn.Get()) b->gameObject().SetActive(false);
+}
+
+bool BoosterButton::OffersFree() const {
+    const eng::Button* b = btn.Get();
+    return isFree && !taken && b && b->gameObject().activeInHierarchy();
 }
 
 }  // namespace game

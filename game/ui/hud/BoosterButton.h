@@ -20,6 +20,8 @@ public:
     // Grants the offered booster to the player and ends the offer.
     void OnSuccess();
     void Hide();
+    // Whether a free offer shows and waits for its tap.
+    [[nodiscard]] bool OffersFree() const;
 
     eng::Ref<eng::Image> img_bg;
     eng::Ref<eng::Button> btn;

@@ -1,6 +1,6 @@
-// The booster offers of the authored game scene as a level meets them: a paid booster on the first
-// move of every level after the first, taken through the button on screen and granted once however
-// often it is tapped.
+// The booster offers of the authored game scene as a level meets them: free invisibility at the end
+// of the first level's tutorial, a paid booster on the first move of every level after the first,
+// taken through the button on screen and granted once however often it is tapped.
 
 #include <gtest/gtest.h>
 
@@ -51,14 +51,33 @@ protected:
     OvoListenerId granted{};
 };
 
-TEST_F(GameSceneBoosterTest, TheFirstLevelOffersNothingAndLeavesTheLevelRunning) {
+// The first level's tutorial ends with free invisibility: the level waits for the tap, and the tap
+// (or a second one) grants it once and lets the level run on.
+TEST_F(GameSceneBoosterTest, TheFirstLevelsTutorialEndOffersFreeInvisibilityAndWaitsForTheTap) {
     Enter(1);
     EXPECT_FALSE(Offered()) << "hidden when the level starts";
-    GameEventsSystem::OnEndTutorial.Invoke();
     GameEventsSystem::OnPlayerBeginGameMoving.Invoke();
     Step(12);
-    EXPECT_FALSE(Offered());
+    EXPECT_FALSE(Offered()) << "the first level offers nothing on the first move";
+
+    GameEventsSystem::OnEndTutorial.Invoke();
+    Step(12);
+    ASSERT_TRUE(Offered());
+    EXPECT_TRUE(booster->OffersFree());
+    EXPECT_FALSE(VideoMarked()) << "a free offer shows no video mark";
+    EXPECT_EQ(booster->itemID, ItemID::InvisibleMan);
+    EXPECT_EQ(GameManager::Instance()->state(), GameManager::GameState::Paused);
+    StepSeconds(GameScene::kBoosterOfferSeconds + 1.f);
+    EXPECT_TRUE(Offered()) << "the paused level keeps the offer however long it waits";
+
+    const int used = BoostersUsed();
+    TapOn(booster->btn->gameObject());
+    TapOn(booster->btn->gameObject());
+    Step();
+    EXPECT_EQ(grants, std::vector<ItemID>{ItemID::InvisibleMan});
+    EXPECT_EQ(BoostersUsed(), used + 1);
     EXPECT_EQ(GameManager::Instance()->state(), GameManager::GameState::Playing);
+    EXPECT_FALSE(booster->OffersFree());
 }
 
 TEST_F(GameSceneBoosterTest, LaterLevelsOfferAPaidBoosterOnTheFirstMoveThatRunsOutOnItsRing) {

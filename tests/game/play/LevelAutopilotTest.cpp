@@ -49,6 +49,10 @@ TEST(LevelAutopilot, ARunOfLevelsGoesOnAfterEachWinAndEndsWonOnlyWhenEveryLevelI
     ASSERT_NE(second, std::string::npos) << run.log;
     EXPECT_LT(first, second);
     EXPECT_EQ(run.log.find("result: level=3"), std::string::npos) << "two levels asked for, two played";
+    // The first level's tutorial ends on a free offer the level waits for: the autopilot takes it.
+    const auto offer = run.log.find("Booster: InvisibleMan granted (free offer)");
+    EXPECT_NE(offer, std::string::npos) << run.log;
+    EXPECT_LT(offer, first);
 
     // Without --level the run starts from the saved level: the one after the last win.
     const PilotRun next = Play(dir.path(), "--levels 1 --autopilot --seed 3 --frames 20000");
