@@ -62,9 +62,17 @@ void GameWindow::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         win.HandleEvent(event);
         if (event.type == SDL_QUIT) app.Quit();
+        if (const std::optional<bool> background = BackgroundChange(event)) app.world().SendApplicationPause(*background);
         if (debugPanel && debugPanel->HandleEvent(event)) continue;
         Input::HandleSdlEvent(event);
     }
+}
+
+std::optional<bool> GameWindow::BackgroundChange(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return std::nullopt;
+    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) return true;
+    if (event.window.event == SDL_WINDOWEVENT_RESTORED) return false;
+    return std::nullopt;
 }
 
 void GameWindow::Frame(float delta) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/DebugOverlay.h"
@@ -39,6 +40,10 @@ public:
     [[nodiscard]] DebugOverlay* debugOverlay() { return debugPanel.get(); }
 
     [[nodiscard]] Window& window() { return win; }
+
+    // Whether a window event sends the game to the background (true: minimised) or brings it back
+    // (false: restored); none for any other event. The components hear it as OnApplicationPause.
+    [[nodiscard]] static std::optional<bool> BackgroundChange(const SDL_Event& event);
     [[nodiscard]] Renderer* renderer() { return gl.get(); }
 
 private:

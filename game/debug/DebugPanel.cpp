@@ -2,10 +2,12 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/data/ItemIDNames.h"
 #include "game/data/ItemType.h"
+#include "game/ui/HiddenCornerTaps.h"
 
 namespace game {
 namespace {
@@ -26,7 +28,10 @@ void SkinCombo(const char* label, ItemID current, Accepts accepts, Wear wear) {
 }  // namespace
 
 void DebugPanel::Draw() {
-    ImGui::SetNextWindowPos(ImVec2(kLeft, kTop), ImGuiCond_FirstUseEver);
+    // Beside the menu's hidden corner, not over it, so that five taps there close the panel again.
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const float corner = HiddenCornerTaps::kCornerShare * std::min(screen.x, screen.y);
+    ImGui::SetNextWindowPos(ImVec2(corner + kLeft, kTop), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(kWidth, kHeight), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Debug (F1)")) {
         const DebugActions::Snapshot s = DebugActions::Read();

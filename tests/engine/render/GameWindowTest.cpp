@@ -9,6 +9,7 @@
 
 #include "engine/app/GameWindow.h"
 #include "engine/input/Input.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -100,6 +101,29 @@ TEST_F(GameWindowTest, WindowEventsReachTheInputStateAndCloseQuits) {
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
     EXPECT_TRUE(window.Run(-1, true));
     EXPECT_TRUE(app().QuitRequested());
+}
+
+// Minimising the window sends the game to the background and restoring brings it back: the
+// components hear it, once each way; other window events say nothing.
+class PauseHeard : public eng::Component {
+public:
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+    std::deque<bool> heard;
+};
+
+TEST_F(GameWindowTest, MinimisingAndRestoringTheWindowPauseAndResumeTheGame) {
+    eng::GameWindow window(app());
+    ASSERT_TRUE(window.Open(eng::Window::Options{"test", 64, 48, false}));
+    PauseHeard& ear = world().CreateGameObject("Ear").AddComponent<PauseHeard>();
+    window.Frame(1.f / 60.f);
+    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = change;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    window.Frame(1.f / 60.f);
+    EXPECT_EQ(ear.heard, (std::deque<bool>{true, false}));
 }
 
 }  // namespace
