@@ -28,14 +28,14 @@ protected:
     eng::Camera* camera = nullptr;
 };
 
-// The real catalogue: levels 3 and 7 share the garden house, level 1 is the flat.
+// The real catalogue: levels 3 and 5 share the garden house, level 1 is the flat.
 TEST_F(LevelPreviewTest, SteppingWithinAHouseReusesItsCopyAndAnotherHouseReplacesIt) {
     game::LevelPrefab* garden = preview->CreatLevel(3);
     ASSERT_NE(garden, nullptr);
     EXPECT_TRUE(garden->IsPreview());
     EXPECT_EQ(garden->transform().parent(), &preview->transform());
-    EXPECT_EQ(preview->CreatLevel(7), garden);
-    EXPECT_EQ(garden->playingLevel, 7);
+    EXPECT_EQ(preview->CreatLevel(5), garden);
+    EXPECT_EQ(garden->playingLevel, 5);
     game::LevelPrefab* flat = preview->CreatLevel(1);
     ASSERT_NE(flat, nullptr);
     EXPECT_NE(flat, garden);
