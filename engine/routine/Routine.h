@@ -162,10 +162,13 @@ struct Routine::promise_type {
 };
 
 inline bool Routine::MoveNext() {
-    if (!handle || handle.done()) return false;
-    handle.resume();
-    if (auto error = std::exchange(handle.promise().error, nullptr)) std::rethrow_exception(error);
-    return !handle.done();
+    // The body may start routines that grow the scheduler's table and so move this object; only
+    // the coroutine's frame stays where it is.
+    const Handle frame = handle;
+    if (!frame || frame.done()) return false;
+    frame.resume();
+    if (auto error = std::exchange(frame.promise().error, nullptr)) std::rethrow_exception(error);
+    return !frame.done();
 }
 
 inline const WaitValue& Routine::Current() const {

@@ -56,6 +56,14 @@ eng::Routine Until(Steps& s, const bool& flag) {
     s.Mark();
 }
 
+// Starts more routines than the scheduler's table holds at first, from inside its own step.
+eng::Routine Spawner(Steps& s, Host& host, int count) {
+    s.Mark();
+    for (int i = 0; i < count; ++i) eng::StartRoutine(host, NextFrames(s, 1));
+    co_yield nullptr;
+    s.Mark();
+}
+
 }  // namespace
 
 class RoutineTest : public TestWorld {
@@ -229,4 +237,16 @@ TEST_F(RoutineTest, StoppingTheChainFromInsideANestedStepLetsTheStepFinishFirst)
     EXPECT_FALSE(eng::RoutineScheduler::Current().IsRunning(handle));
     EXPECT_EQ(eng::RoutineScheduler::Current().RunningCount(), 0u);
     EXPECT_EQ(after, 0);
+}
+
+// A trap's reaction starts a burst of routines from inside a running one: the table they go into
+// grows under the running routine, which must carry on (and be read) where its frame is.
+TEST_F(RoutineTest, ARoutineStartingManyOthersInItsStepCarriesOn) {
+    Host& host = NewHost();
+    Steps spawned;
+    constexpr int kMany = 300;
+    eng::StartRoutine(host, Spawner(spawned, host, kMany));
+    EXPECT_EQ(spawned.frames.size(), static_cast<size_t>(1 + kMany)) << "each started routine ran its first step";
+    Step(2);
+    EXPECT_EQ(spawned.frames.size(), static_cast<size_t>(2 + 2 * kMany)) << "and the spawner and every one finished";
 }
