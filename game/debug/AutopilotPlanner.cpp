@@ -195,20 +195,39 @@ AutopilotPlanner::Decision AutopilotPlanner::Flee(const AutopilotView& view) con
         for (const float r : {3.f, 6.f})
             candidates.push_back({view.player + glm::vec3(std::cos(a), 0.f, std::sin(a)) * r, false});
     }
-    Decision best{Intent::Flee, glm::vec2(0.f), view.player};
+    // The best place reached by a route not watched, else (already seen or about to be) the best
+    // place at all: he runs whatever the way looks like, for standing still is worst.
+    Decision best{Intent::Flee, glm::vec2(0.f), view.player}, bestExposed = best, bestAny = best;
     float bestScore = Exposure(view, view.player);
+    float bestExposedScore = std::numeric_limits<float>::max(), bestAnyScore = bestExposedScore;
     for (const Candidate& c : candidates) {
         const std::vector<glm::vec3> route = routeFn ? routeFn(view.player, c.point) : std::vector<glm::vec3>{c.point};
         if (route.empty()) continue;
         float score = Exposure(view, route.back()) + 0.05f * RouteLength(view.player, route) - (c.cover ? 2.f : 0.f);
         for (const Sample& s : Samples(view.player, route, 4.f))
             if (WatchedByAny(view, s.point, s.walked / walkSpeed)) score += 3.f;
-        if (score >= bestScore) continue;
+        const Intent intent = c.cover ? Intent::Hide : Intent::Flee;
+        const Decision run{intent, Towards(view, route, route.back()), route.back()};
+        if (score < bestAnyScore) bestAnyScore = score, bestAny = run;
+        if (score < bestExposedScore && !Approaches(view, route) && !WatchedByAny(view, route.back()))
+            bestExposedScore = score, bestExposed = run;
+        if (score >= bestScore || !RouteSafe(view, route)) continue;
         bestScore = score;
-        // Already seen or about to be, he runs whatever the way looks like: standing still is worst.
-        best = {c.cover ? Intent::Hide : Intent::Flee, Towards(view, route, route.back()), route.back()};
+        best = run;
     }
-    return best;
+    if (best.joystick != glm::vec2(0.f)) return best;
+    return bestExposed.joystick != glm::vec2(0.f) ? bestExposed : bestAny;
+}
+
+// Whether the route's first stretch leads towards a watcher near enough to matter.
+bool AutopilotPlanner::Approaches(const AutopilotView& view, const std::vector<glm::vec3>& route) const {
+    const std::vector<Sample> first = Samples(view.player, route, 0.5f);
+    if (first.empty()) return false;
+    const glm::vec3 step = Flat(first.front().point - view.player);
+    return std::any_of(view.watchers.begin(), view.watchers.end(), [&](const Watcher& w) {
+        const glm::vec3 to = Flat(w.position - view.player);
+        return w.watching && glm::length(to) < w.range + rangeMargin + 2.f && glm::dot(step, to) > 0.f;
+    });
 }
 
 bool AutopilotPlanner::StayHidden(const AutopilotView& view) const {

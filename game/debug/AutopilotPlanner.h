@@ -74,6 +74,7 @@ private:
                                     const glm::vec3& goal) const;
     [[nodiscard]] float Exposure(const AutopilotView& view, const glm::vec3& point) const;
     [[nodiscard]] bool RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route) const;
+    [[nodiscard]] bool Approaches(const AutopilotView& view, const std::vector<glm::vec3>& route) const;
     [[nodiscard]] bool StaysUnseen(const AutopilotView& view, const glm::vec3& spot, float from, float to) const;
     [[nodiscard]] static std::vector<ToolInfo> Missing(const AutopilotView& view, const AutopilotView::Target& t);
 
