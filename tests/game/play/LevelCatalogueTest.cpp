@@ -101,7 +101,8 @@ TEST_F(LevelCatalogueTest, ACameraWithoutAnEntryHasNoState) {
     EXPECT_EQ(info.GetCameraState(nullptr), nullptr);
 }
 
-// The real catalogue: three houses from levels 1, 2 and 3; later numbers keep the last one.
+// The real catalogue: three houses from levels 1, 2 and 3, the garden with records from 3 to 6;
+// later numbers keep the last house and its last record.
 TEST_F(LevelCatalogueTest, TheCreatorBuildsTheLevelsHouseAndAnnouncesIt) {
     auto& creator = world().CreateGameObject("creator").AddComponent<game::LevelCreator>();
     creator.startLevel = 2;
@@ -115,7 +116,8 @@ TEST_F(LevelCatalogueTest, TheCreatorBuildsTheLevelsHouseAndAnnouncesIt) {
         int level;
         const char* house;
         int record;
-    } cases[] = {{1, "House_Flat", 1}, {2, "House_Kitchen", 2}, {3, "House_Garden", 3}, {40, "House_Garden", 3}};
+    } cases[] = {{1, "House_Flat", 1},    {2, "House_Kitchen", 2}, {3, "House_Garden", 3},
+                 {5, "House_Garden", 5},  {40, "House_Garden", 6}};
     for (const auto& c : cases) {
         game::LevelPrefab* level = creator.CreatLevel(c.level);
         ASSERT_NE(level, nullptr) << c.level;
