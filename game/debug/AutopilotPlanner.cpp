@@ -161,16 +161,23 @@ float AutopilotPlanner::Exposure(const AutopilotView& view, const glm::vec3& poi
 // it now: meeting him head-on in a corridor is no gap.
 bool AutopilotPlanner::RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route) const {
     for (const Sample& s : Samples(view.player, route, lookAhead)) {
-        if (WatchedByAny(view, s.point, s.walked / walkSpeed)) return false;
-        for (const Watcher& w : view.watchers)
-            if (!w.mounted && Watched(w, s.point)) return false;
+        const float ahead = s.walked / walkSpeed;
+        for (const Watcher& w : view.watchers) {
+            const bool walkerLooking = !w.mounted && (Watched(w, s.point) || Watched(Ahead(w), s.point));
+            if (walkerLooking || Watched(At(w, std::min(ahead, predictLimitSeconds)), s.point, ahead)) return false;
+        }
     }
     return true;
 }
 
+// Only a turning head is foreseen so far: a walker's next seconds are his errands' (Busy keeps the
+// player off a spot one is near or heading for).
 bool AutopilotPlanner::StaysUnseen(const AutopilotView& view, const glm::vec3& spot, float from, float to) const {
-    for (float t = from; t <= to; t += 0.25f)
-        if (WatchedByAny(view, spot, t)) return false;
+    for (const Watcher& w : view.watchers) {
+        if (!w.mounted) continue;
+        for (float t = from; t <= to; t += 0.25f)
+            if (Watched(w, spot, t)) return false;
+    }
     return true;
 }
 
@@ -222,28 +229,22 @@ AutopilotPlanner::Decision AutopilotPlanner::Flee(const AutopilotView& view) con
         for (const float r : {3.f, 6.f})
             candidates.push_back({view.player + glm::vec3(std::cos(a), 0.f, std::sin(a)) * r, false});
     }
-    // The best place reached by a route not watched, else (already seen or about to be) the best
-    // place at all: he runs whatever the way looks like, for standing still is worst.
-    Decision best{Intent::Flee, glm::vec2(0.f), view.player}, bestExposed = best, bestAny = best;
+    Decision best{Intent::Flee, glm::vec2(0.f), view.player};
     float bestScore = Exposure(view, view.player);
-    float bestExposedScore = std::numeric_limits<float>::max(), bestAnyScore = bestExposedScore;
     for (const Candidate& c : candidates) {
         const std::vector<glm::vec3> route = routeFn ? routeFn(view.player, c.point) : std::vector<glm::vec3>{c.point};
         if (route.empty()) continue;
         float score = Exposure(view, route.back()) + 0.05f * RouteLength(view.player, route) - (c.cover ? 2.f : 0.f);
         for (const Sample& s : Samples(view.player, route, 4.f))
             if (WatchedByAny(view, s.point, s.walked / walkSpeed)) score += 3.f;
-        const Intent intent = c.cover ? Intent::Hide : Intent::Flee;
-        const Decision run{intent, Towards(view, route, route.back()), route.back()};
-        if (score < bestAnyScore) bestAnyScore = score, bestAny = run;
-        if (score < bestExposedScore && !Approaches(view, route) && !WatchedByAny(view, route.back()))
-            bestExposedScore = score, bestExposed = run;
-        if (score >= bestScore || !RouteSafe(view, route)) continue;
+        if (score >= bestScore) continue;
         bestScore = score;
-        best = run;
+        best = WalkTowards(view, c.cover ? Intent::Hide : Intent::Flee, route.back());
+        best.intent = c.cover ? Intent::Hide : Intent::Flee;
+        // Seen already, or about to be: he runs whatever the way looks like, for standing is worst.
+        if (best.joystick == glm::vec2(0.f)) best.joystick = Towards(view, route, route.back());
     }
-    if (best.joystick != glm::vec2(0.f)) return best;
-    return bestExposed.joystick != glm::vec2(0.f) ? bestExposed : bestAny;
+    return best;
 }
 
 // Whether the route's first stretch leads towards a watcher near enough to matter.
