@@ -135,13 +135,11 @@ bool AutopilotPlanner::Watched(const Watcher& w, const glm::vec3& point, float a
     return !clearFn || clearFn(w.position, point);
 }
 
-// A walker is checked where he will be then, and a moment after that, looking the way he walks;
-// a turning head where it will face then.
+// A walker is checked where he is and where he will be in a moment (his errands beyond that are
+// his own), a turning head where it will face `ahead` seconds from now.
 bool AutopilotPlanner::WatchedByAny(const AutopilotView& view, const glm::vec3& point, float ahead) const {
-    const float then = std::min(ahead, predictLimitSeconds);
-    const float after = std::min(ahead + predictSeconds, predictLimitSeconds);
     return std::any_of(view.watchers.begin(), view.watchers.end(), [&](const Watcher& w) {
-        return Watched(At(w, then), point, ahead) || Watched(At(w, after), point, ahead);
+        return w.mounted ? Watched(w, point, ahead) : Watched(w, point) || Watched(Ahead(w), point);
     });
 }
 
@@ -160,9 +158,15 @@ float AutopilotPlanner::Exposure(const AutopilotView& view, const glm::vec3& poi
 // Each stretch of the way is checked for when he will walk it, and against a walker looking down
 // it now: meeting him head-on in a corridor is no gap.
 bool AutopilotPlanner::RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route) const {
+    // Time runs by the straight steps between the points looked at: a little early round corners.
+    float walked = 0.f;
+    glm::vec3 last = view.player;
     for (const Sample& s : Samples(view.player, route, lookAhead)) {
-        const float ahead = s.walked / walkSpeed;
+        walked += FlatDistance(last, s.point);
+        last = s.point;
+        const float ahead = walked / walkSpeed;
         for (const Watcher& w : view.watchers) {
+            if (w.mounted && walked > mountedLookAhead) continue;
             const bool walkerLooking = !w.mounted && (Watched(w, s.point) || Watched(Ahead(w), s.point));
             if (walkerLooking || Watched(At(w, std::min(ahead, predictLimitSeconds)), s.point, ahead)) return false;
         }
@@ -231,6 +235,7 @@ AutopilotPlanner::Decision AutopilotPlanner::Flee(const AutopilotView& view) con
     }
     Decision best{Intent::Flee, glm::vec2(0.f), view.player};
     float bestScore = Exposure(view, view.player);
+    const bool inSweep = InASweep(view);
     for (const Candidate& c : candidates) {
         const std::vector<glm::vec3> route = routeFn ? routeFn(view.player, c.point) : std::vector<glm::vec3>{c.point};
         if (route.empty()) continue;
@@ -241,10 +246,16 @@ AutopilotPlanner::Decision AutopilotPlanner::Flee(const AutopilotView& view) con
         bestScore = score;
         best = WalkTowards(view, c.cover ? Intent::Hide : Intent::Flee, route.back());
         best.intent = c.cover ? Intent::Hide : Intent::Flee;
-        // Seen already, or about to be: he runs whatever the way looks like, for standing is worst.
-        if (best.joystick == glm::vec2(0.f)) best.joystick = Towards(view, route, route.back());
+        // In a sweep's way already: he runs whatever the way looks like, for standing is worst.
+        if (best.joystick == glm::vec2(0.f) && inSweep) best.joystick = Towards(view, route, route.back());
     }
     return best;
+}
+
+bool AutopilotPlanner::InASweep(const AutopilotView& view) const {
+    return std::any_of(view.watchers.begin(), view.watchers.end(), [&](const Watcher& w) {
+        return w.mounted && (Watched(w, view.player) || Watched(w, view.player, 0.5f));
+    });
 }
 
 // Whether the route's first stretch leads towards a watcher near enough to matter.
@@ -362,7 +373,7 @@ AutopilotPlanner::Decision AutopilotPlanner::WalkTowards(const AutopilotView& vi
     // Close to a trap or a bundle he only goes in when the spot stays unseen while his hands work.
     const float arrival = RouteLength(view.player, route) / walkSpeed;
     const bool busyThere = intent == Intent::SetTrap || intent == Intent::FetchTools;
-    if (busyThere && arrival * walkSpeed <= lookAhead && !StaysUnseen(view, goal, arrival, arrival + busySeconds))
+    if (busyThere && arrival * walkSpeed <= mountedLookAhead && !StaysUnseen(view, goal, arrival, arrival + busySeconds))
         return {Intent::WaitForGap, glm::vec2(0.f), goal};
     return {intent, Towards(view, route, goal), goal};
 }

@@ -44,6 +44,9 @@ public:
     float hiddenStayDistance = 4.5f;
     // How far along the route the planner checks before it commits to a step.
     float lookAhead = 6.f;
+    // How far along the route a head on the wall is foreseen: it never comes closer, so what it
+    // will sweep farther on can as well be waited out there, at the edge of its reach.
+    float mountedLookAhead = 2.5f;
     // How far ahead a watcher's walk is carried on along a route, seconds.
     float predictLimitSeconds = 2.5f;
     // A corner closer than this counts as reached.
@@ -94,6 +97,8 @@ private:
                                     const glm::vec3& goal) const;
     [[nodiscard]] float Exposure(const AutopilotView& view, const glm::vec3& point) const;
     [[nodiscard]] bool RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route) const;
+    // Whether a mounted head sees the player now or is about to.
+    [[nodiscard]] bool InASweep(const AutopilotView& view) const;
     [[nodiscard]] bool Approaches(const AutopilotView& view, const std::vector<glm::vec3>& route) const;
     [[nodiscard]] bool StaysUnseen(const AutopilotView& view, const glm::vec3& spot, float from, float to) const;
     [[nodiscard]] static std::vector<ToolInfo> Missing(const AutopilotView& view, const AutopilotView::Target& t);
