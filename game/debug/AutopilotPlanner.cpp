@@ -147,7 +147,8 @@ bool AutopilotPlanner::WatchedByAny(const AutopilotView& view, const glm::vec3& 
 float AutopilotPlanner::Exposure(const AutopilotView& view, const glm::vec3& point) const {
     float exposure = 0.f;
     for (const Watcher& w : view.watchers) {
-        if (!w.watching) continue;
+        // A head on the wall looking away now looks back before long: its corner is no place to stay.
+        if (!w.watching && !w.mounted) continue;
         const float reach = w.range + rangeMargin + 2.f;
         exposure += std::max(0.f, reach - FlatDistance(w.position, point));
         if (Watched(w, point)) exposure += 10.f;
@@ -157,7 +158,8 @@ float AutopilotPlanner::Exposure(const AutopilotView& view, const glm::vec3& poi
 
 // Each stretch of the way is checked for when he will walk it, and against a walker looking down
 // it now: meeting him head-on in a corridor is no gap.
-bool AutopilotPlanner::RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route) const {
+bool AutopilotPlanner::RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route,
+                                 bool mountedToo) const {
     // Time runs by the straight steps between the points looked at: a little early round corners.
     float walked = 0.f;
     glm::vec3 last = view.player;
@@ -166,7 +168,7 @@ bool AutopilotPlanner::RouteSafe(const AutopilotView& view, const std::vector<gl
         last = s.point;
         const float ahead = walked / walkSpeed;
         for (const Watcher& w : view.watchers) {
-            if (w.mounted && walked > mountedLookAhead) continue;
+            if (w.mounted && (!mountedToo || walked > mountedLookAhead)) continue;
             const bool walkerLooking = !w.mounted && (Watched(w, s.point) || Watched(Ahead(w), s.point));
             if (walkerLooking || Watched(At(w, std::min(ahead, predictLimitSeconds)), s.point, ahead)) return false;
         }
@@ -233,8 +235,10 @@ AutopilotPlanner::Decision AutopilotPlanner::Flee(const AutopilotView& view) con
         for (const float r : {3.f, 6.f})
             candidates.push_back({view.player + glm::vec3(std::cos(a), 0.f, std::sin(a)) * r, false});
     }
-    Decision best{Intent::Flee, glm::vec2(0.f), view.player};
-    float bestScore = Exposure(view, view.player);
+    const float here = Exposure(view, view.player);
+    // The best place he can walk to now, and failing that the best he can only wait to go to.
+    Decision walk{Intent::Flee, glm::vec2(0.f), view.player}, stand = walk;
+    float walkScore = here, standScore = here;
     const bool inSweep = InASweep(view);
     for (const Candidate& c : candidates) {
         const std::vector<glm::vec3> route = routeFn ? routeFn(view.player, c.point) : std::vector<glm::vec3>{c.point};
@@ -242,14 +246,19 @@ AutopilotPlanner::Decision AutopilotPlanner::Flee(const AutopilotView& view) con
         float score = Exposure(view, route.back()) + 0.05f * RouteLength(view.player, route) - (c.cover ? 2.f : 0.f);
         for (const Sample& s : Samples(view.player, route, 4.f))
             if (WatchedByAny(view, s.point, s.walked / walkSpeed)) score += 3.f;
-        if (score >= bestScore) continue;
-        bestScore = score;
-        best = WalkTowards(view, c.cover ? Intent::Hide : Intent::Flee, route.back());
-        best.intent = c.cover ? Intent::Hide : Intent::Flee;
-        // In a sweep's way already: he runs whatever the way looks like, for standing is worst.
-        if (best.joystick == glm::vec2(0.f) && inSweep) best.joystick = Towards(view, route, route.back());
+        if (score >= std::max(walkScore, standScore)) continue;
+        Decision go = WalkTowards(view, c.cover ? Intent::Hide : Intent::Flee, route.back());
+        go.intent = c.cover ? Intent::Hide : Intent::Flee;
+        // In a sweep's way already, with only a head on the wall watching the way out, or with a way
+        // leading off from the watchers: he runs anyway, for standing in the enemy's way is worst.
+        if (go.joystick == glm::vec2(0.f) && (inSweep || RouteSafe(view, route, false) || !Approaches(view, route)))
+            go.joystick = Towards(view, route, route.back());
+        const bool walks = go.joystick != glm::vec2(0.f);
+        if (walks && score < walkScore) walkScore = score, walk = go;
+        if (!walks && score < standScore) standScore = score, stand = go;
     }
-    return best;
+    // A place he would only stand and look at is no way out: one he can walk to beats it.
+    return walk.joystick != glm::vec2(0.f) ? walk : stand;
 }
 
 bool AutopilotPlanner::InASweep(const AutopilotView& view) const {
@@ -273,6 +282,8 @@ bool AutopilotPlanner::Approaches(const AutopilotView& view, const std::vector<g
 // a walking one is about to look.
 bool AutopilotPlanner::Busy(const AutopilotView& view, const glm::vec3& target) const {
     for (const Watcher& w : view.watchers) {
+        // A head on the wall next to a target never walks up: its sweep is timed on the way in.
+        if (w.mounted) continue;
         if (FlatDistance(w.position, target) < busyDistance) return true;
         if (Watched(Ahead(w), target)) return true;
     }

@@ -96,7 +96,9 @@ private:
     [[nodiscard]] glm::vec2 Towards(const AutopilotView& view, const std::vector<glm::vec3>& route,
                                     const glm::vec3& goal) const;
     [[nodiscard]] float Exposure(const AutopilotView& view, const glm::vec3& point) const;
-    [[nodiscard]] bool RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route) const;
+    // Whether the first stretch of `route` stays out of sight; `mountedToo` false looks at walkers only.
+    [[nodiscard]] bool RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route,
+                                 bool mountedToo = true) const;
     // Whether a mounted head sees the player now or is about to.
     [[nodiscard]] bool InASweep(const AutopilotView& view) const;
     [[nodiscard]] bool Approaches(const AutopilotView& view, const std::vector<glm::vec3>& route) const;
