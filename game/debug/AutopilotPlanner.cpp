@@ -282,8 +282,9 @@ bool AutopilotPlanner::Approaches(const AutopilotView& view, const std::vector<g
 // a walking one is about to look.
 bool AutopilotPlanner::Busy(const AutopilotView& view, const glm::vec3& target) const {
     for (const Watcher& w : view.watchers) {
-        // A head on the wall next to a target never walks up: its sweep is timed on the way in.
-        if (w.mounted) continue;
+        // A head on the wall next to a target never walks up: its sweep is timed on the way in. A
+        // dog asleep beside it is the chance to take.
+        if (w.mounted || !w.watching) continue;
         if (FlatDistance(w.position, target) < busyDistance) return true;
         if (Watched(Ahead(w), target)) return true;
     }
