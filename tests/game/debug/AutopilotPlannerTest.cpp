@@ -339,4 +339,57 @@ TEST(AutopilotPlannerTest, RunsFromADogThatWatchesAndWalksPastOneAsleep) {
     EXPECT_EQ(planner.Decide(view).intent, Intent::FetchTools) << "nor does a camera, however close";
 }
 
+// The trap is three metres ahead and a watcher stands two metres beside it, looking along +x or
+// back at it. One that can walk up keeps the player off the trap; a dog asleep or a head on the
+// wall does not, though a head looking at the way is still waited out.
+TEST(AutopilotPlannerTest, AWatcherBesideATargetKeepsHimOffItOnlyWhenItCanWalkUpAndLook) {
+    const AutopilotPlanner planner = OpenFloor();
+    struct Case {
+        const char* name;
+        bool mounted, watching;
+        glm::vec3 forward;
+        Intent expected;
+    };
+    const Case cases[] = {
+        {"the enemy, looking away", false, true, {1, 0, 0}, Intent::Hide},
+        {"a dog asleep", false, false, {1, 0, 0}, Intent::SetTrap},
+        {"a camera looking away", true, true, {1, 0, 0}, Intent::SetTrap},
+        {"a camera looking at the way", true, true, {-1, 0, 0}, Intent::WaitForGap},
+    };
+    for (const Case& c : cases) {
+        AutopilotView view = Errand();
+        view.targets[0].position = {0, 0, 3};
+        view.targets[0].toolsRequired = {};
+        view.bundles.clear();
+        Watcher w = Looking({2, 0, 3}, c.forward, 3.f, 20.f);
+        w.mounted = c.mounted;
+        w.watching = c.watching;
+        view.watchers.push_back(w);
+        const AutopilotPlanner::Decision d = planner.Decide(view);
+        EXPECT_EQ(d.intent, c.expected) << c.name << ": " << AutopilotPlanner::Name(d.intent);
+    }
+}
+
+// Seen from two metres, every way out in sight for its first steps, and the best-scored place
+// behind the watcher. A camera only sends the enemy: he runs for it rather than stand. Past the
+// enemy's side is no way at all: he may stand, but never steps towards him.
+TEST(AutopilotPlannerTest, ARunAwayWithEveryWayInSightRunsPastACameraButNeverTowardsTheEnemy) {
+    const AutopilotPlanner planner = OpenFloor();
+    for (const bool mounted : {true, false}) {
+        AutopilotView view = Errand();
+        Watcher w = Looking({0, 0, -2}, {0, 0, 1}, 5.f, 45.f);
+        w.mounted = mounted;
+        view.watchers.push_back(w);
+        const AutopilotPlanner::Decision d = planner.Decide(view);
+        const char* who = mounted ? "a camera" : "the enemy";
+        ASSERT_TRUE(AutopilotPlanner::IsRunning(d.intent)) << who << ": " << AutopilotPlanner::Name(d.intent);
+        const glm::vec3 step = Moves(d.joystick, view.cameraForward, view.cameraRight);
+        if (mounted) {
+            EXPECT_NE(d.joystick, glm::vec2(0.f)) << "he runs rather than stands in its sight";
+        } else {
+            EXPECT_GE(glm::dot(step, view.player - w.position), 0.f) << "never towards him";
+        }
+    }
+}
+
 }  // namespace game
