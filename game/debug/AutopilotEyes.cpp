@@ -1,11 +1,15 @@
 #include "game/debug/AutopilotEyes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/play/LevelCreator.h"
 #include "game/play/LevelPrefab.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/characters/BaseBotAnimation.h"
+#include "game/enemies/AIConeDetection.h"
 #include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyPetController.h"
@@ -38,6 +42,21 @@ void AddWatchers(std::vector<BaseBotAnimation*>& out) {
     for (T* t : eng::FindObjectsOfType<T>()) out.push_back(t);
 }
 
+[[nodiscard]] float YawOf(const glm::vec3& forward) { return glm::degrees(std::atan2(forward.x, forward.z)); }
+
+[[nodiscard]] float Wrapped(float degrees) { return std::remainder(degrees, 360.f); }
+
+// The enemy's fan can be hidden for a recording while he still sees; a camera's or the dog's
+// shows exactly while it watches.
+[[nodiscard]] bool ShowsItsFan(const BaseBotAnimation& bot) {
+    if (dynamic_cast<const EnemyController*>(&bot)) return true;
+    const AIConeDetection* cone = bot.coneVisual.Get();
+    return !cone || cone->gameObject().activeInHierarchy();
+}
+
+// A head counts as sweeping once it has been seen turning through more than this.
+constexpr float kSweepSeen = 5.f;
+
 }  // namespace
 
 void AutopilotEyes::Look(AutopilotView& view, float deltaTime) {
@@ -53,7 +72,8 @@ void AutopilotEyes::LookAtPlayer(AutopilotView& view) {
     if (!player) return;
     view.player = player->GetPos();
     view.playerHidden = player->IsHiding();
-    view.playerBusy = player->IsUsing() || player->IsPicking();
+    // Held by the dog the stick does nothing either, and a person sees him held.
+    view.playerBusy = player->IsUsing() || player->IsPicking() || !player->CanMove;
     if (const PlayerInventoryBehaviour* inventory = player->GetComponent<PlayerInventoryBehaviour>())
         for (const auto& [id, count] : inventory->ToolCountById) view.held[id] = count;
 }
@@ -63,15 +83,36 @@ void AutopilotEyes::LookAtWatchers(AutopilotView& view, float deltaTime) {
     AddWatchers<EnemyController>(bots);
     AddWatchers<EnemyCamera>(bots);
     AddWatchers<EnemyPetController>(bots);
-    std::vector<std::pair<eng::Ref<BaseBotAnimation>, glm::vec3>> seen;
+    std::vector<Memory> seen;
     for (BaseBotAnimation* bot : bots) {
         AutopilotView::Watcher w = Cone(*bot);
-        for (const auto& [who, where] : lastSeen)
-            if (who.Get() == bot && deltaTime > 0.f) w.velocity = Flat(w.position - where) / deltaTime;
-        seen.emplace_back(eng::Ref<BaseBotAnimation>(bot), w.position);
+        w.watching = ShowsItsFan(*bot);
+        w.mounted = dynamic_cast<const EnemyCamera*>(bot) != nullptr;
+        const auto last = std::find_if(lastSeen.begin(), lastSeen.end(), [&](const Memory& m) { return m.bot.Get() == bot; });
+        Memory now{eng::Ref<BaseBotAnimation>(bot)};
+        Remember(w, last == lastSeen.end() ? nullptr : &*last, deltaTime, now);
+        seen.push_back(now);
         view.watchers.push_back(w);
     }
     lastSeen = std::move(seen);
+}
+
+void AutopilotEyes::Remember(AutopilotView::Watcher& w, const Memory* last, float deltaTime, Memory& now) {
+    now.position = w.position;
+    now.yaw = now.low = now.high = YawOf(w.forward);
+    if (!last) return;
+    const float turned = Wrapped(now.yaw - last->yaw);
+    now.yaw = last->yaw + turned;
+    now.low = std::min(last->low, now.yaw);
+    now.high = std::max(last->high, now.yaw);
+    if (deltaTime > 0.f) {
+        w.velocity = Flat(w.position - last->position) / deltaTime;
+        w.turnRate = turned / deltaTime;
+    }
+    if (!w.mounted) return;
+    w.sweeps = now.high - now.low > kSweepSeen;
+    w.sweepLow = Wrapped(now.low);
+    w.sweepHigh = w.sweepLow + (now.high - now.low);
 }
 
 void AutopilotEyes::LookAtObjects(AutopilotView& view) {

@@ -22,8 +22,17 @@ private:
     static void LookAtObjects(AutopilotView& view);
     static void LookAtCamera(AutopilotView& view);
 
-    // Where each watcher stood at the last look, to tell which way it is going.
-    std::vector<std::pair<eng::Ref<BaseBotAnimation>, glm::vec3>> lastSeen;
+    // What a player remembers of one watcher between looks: where it stood and looked, and the ends of its head's sweep so far (yaw unwrapped from the first look).
+    struct Memory {
+        eng::Ref<BaseBotAnimation> bot;
+        glm::vec3 position{0.f};
+        float yaw = 0.f;
+        float low = 0.f;
+        float high = 0.f;
+    };
+    static void Remember(AutopilotView::Watcher& w, const Memory* last, float deltaTime, Memory& now);
+
+    std::vector<Memory> lastSeen;
 };
 
 }  // namespace game

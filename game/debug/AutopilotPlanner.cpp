@@ -24,21 +24,40 @@ using Watcher = AutopilotView::Watcher;
     return length;
 }
 
+// A point of the route and how far along the route it lies.
+struct Sample {
+    glm::vec3 point;
+    float walked;
+};
+
 // Points every half metre along the route, up to `limit` metres from its start.
-[[nodiscard]] std::vector<glm::vec3> Samples(const glm::vec3& from, const std::vector<glm::vec3>& route, float limit) {
-    std::vector<glm::vec3> out;
+[[nodiscard]] std::vector<Sample> Samples(const glm::vec3& from, const std::vector<glm::vec3>& route, float limit) {
+    std::vector<Sample> out;
     glm::vec3 at = from;
     float walked = 0.f;
     for (const glm::vec3& p : route) {
         const float leg = FlatDistance(at, p);
-        for (float d = 0.5f; d <= leg && walked + d <= limit; d += 0.5f) out.push_back(at + (p - at) * (d / leg));
+        for (float d = 0.5f; d <= leg && walked + d <= limit; d += 0.5f)
+            out.push_back({at + (p - at) * (d / leg), walked + d});
         walked += leg;
         at = p;
         if (walked >= limit) break;
     }
-    if (walked < limit && !route.empty()) out.push_back(route.back());
+    if (walked < limit && !route.empty()) out.push_back({route.back(), walked});
     return out;
 }
+
+[[nodiscard]] float YawOf(const glm::vec3& v) { return glm::degrees(std::atan2(v.x, v.z)); }
+[[nodiscard]] glm::vec3 AlongYaw(float degrees) {
+    return {std::sin(glm::radians(degrees)), 0.f, std::cos(glm::radians(degrees))};
+}
+
+// A head turning slower than this (degrees per second) is taken to hold still.
+constexpr float kStillRate = 2.f;
+// Within this many degrees of an end the head has arrived and turns back.
+constexpr float kArrived = 0.5f;
+// A head seen turning this fast while at the end it turns to is still widening its sweep.
+constexpr float kPushingRate = 10.f;
 
 [[nodiscard]] int HeldOf(const AutopilotView& view, ItemID id) {
     const auto it = view.held.find(id);
@@ -76,12 +95,36 @@ glm::vec2 AutopilotPlanner::JoystickFor(const glm::vec3& dir, const glm::vec3& f
     return length < 1e-6f ? glm::vec2(0.f) : stick / length;
 }
 
-bool AutopilotPlanner::Watched(const Watcher& w, const glm::vec3& point) const {
+// The head eases towards the end it turns to (it covers the same share of what is left every
+// moment, the share told by how fast it turns now), turns back on arrival, and so on.
+glm::vec3 AutopilotPlanner::FacingAt(const Watcher& w, float ahead) {
+    const glm::vec3 now = Flat(w.forward);
+    if (!w.sweeps || ahead <= 0.f || std::abs(w.turnRate) < kStillRate || glm::length(now) < 1e-4f) return now;
+    const float middle = 0.5f * (w.sweepLow + w.sweepHigh);
+    float yaw = middle + std::remainder(YawOf(now) - middle, 360.f);
+    float end = w.turnRate > 0.f ? w.sweepHigh : w.sweepLow;
+    float other = w.turnRate > 0.f ? w.sweepLow : w.sweepHigh;
+    if (std::abs(end - yaw) < 1.f && std::abs(w.turnRate) > kPushingRate) return AlongYaw(yaw + w.turnRate * ahead);
+    const float ease = std::clamp(std::abs(w.turnRate) / std::max(std::abs(end - yaw), 1.f), 0.25f, 20.f);
+    float left = ahead;
+    for (int leg = 0; leg < 6 && left > 0.f; ++leg) {
+        const float gap = std::abs(end - yaw);
+        const float arrival = gap > kArrived ? std::log(gap / kArrived) / ease : 0.f;
+        if (left < arrival) return AlongYaw(end + (yaw - end) * std::exp(-ease * left));
+        left -= arrival;
+        yaw = end;
+        std::swap(end, other);
+    }
+    return AlongYaw(yaw);
+}
+
+bool AutopilotPlanner::Watched(const Watcher& w, const glm::vec3& point, float ahead) const {
+    if (!w.watching) return false;
     const glm::vec3 to = Flat(point - w.position);
     const float distance = glm::length(to);
     if (distance > w.range + rangeMargin) return false;
     if (distance > 1e-4f) {
-        const glm::vec3 facing = Flat(w.forward);
+        const glm::vec3 facing = FacingAt(w, ahead);
         const float facingLength = glm::length(facing);
         if (facingLength > 1e-4f) {
             const float cosine = glm::dot(to / distance, facing / facingLength);
@@ -92,15 +135,20 @@ bool AutopilotPlanner::Watched(const Watcher& w, const glm::vec3& point) const {
     return !clearFn || clearFn(w.position, point);
 }
 
-bool AutopilotPlanner::WatchedByAny(const AutopilotView& view, const glm::vec3& point) const {
-    return std::any_of(view.watchers.begin(), view.watchers.end(),
-                       [&](const Watcher& w) { return Watched(w, point) || Watched(Ahead(w), point); });
+// A walker is checked where he is and where he will be in a moment (his errands beyond that are
+// his own), a turning head where it will face `ahead` seconds from now.
+bool AutopilotPlanner::WatchedByAny(const AutopilotView& view, const glm::vec3& point, float ahead) const {
+    return std::any_of(view.watchers.begin(), view.watchers.end(), [&](const Watcher& w) {
+        return w.mounted ? Watched(w, point, ahead) : Watched(w, point) || Watched(Ahead(w), point);
+    });
 }
 
 // Lower is safer: being inside a cone costs most, then being within reach of a watcher.
 float AutopilotPlanner::Exposure(const AutopilotView& view, const glm::vec3& point) const {
     float exposure = 0.f;
     for (const Watcher& w : view.watchers) {
+        // A head on the wall looking away now looks back before long: its corner is no place to stay.
+        if (!w.watching && !w.mounted) continue;
         const float reach = w.range + rangeMargin + 2.f;
         exposure += std::max(0.f, reach - FlatDistance(w.position, point));
         if (Watched(w, point)) exposure += 10.f;
@@ -108,18 +156,33 @@ float AutopilotPlanner::Exposure(const AutopilotView& view, const glm::vec3& poi
     return exposure;
 }
 
-// Each stretch of the way is checked against where the watchers are now and where their walk
-// takes them by the time the player gets there: meeting him head-on in a corridor is no gap.
-bool AutopilotPlanner::RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route) const {
+// Each stretch of the way is checked for when he will walk it, and against a walker looking down
+// it now: meeting him head-on in a corridor is no gap.
+bool AutopilotPlanner::RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route,
+                                 bool mountedToo) const {
+    // Time runs by the straight steps between the points looked at: a little early round corners.
     float walked = 0.f;
     glm::vec3 last = view.player;
-    for (const glm::vec3& p : Samples(view.player, route, lookAhead)) {
-        walked += FlatDistance(last, p);
-        last = p;
-        if (WatchedByAny(view, p)) return false;
-        const float t = std::min(walked / playerSpeed, predictLimitSeconds);
-        for (const Watcher& w : view.watchers)
-            if (Watched(At(w, t), p)) return false;
+    for (const Sample& s : Samples(view.player, route, lookAhead)) {
+        walked += FlatDistance(last, s.point);
+        last = s.point;
+        const float ahead = walked / walkSpeed;
+        for (const Watcher& w : view.watchers) {
+            if (w.mounted && (!mountedToo || walked > mountedLookAhead)) continue;
+            const bool walkerLooking = !w.mounted && (Watched(w, s.point) || Watched(Ahead(w), s.point));
+            if (walkerLooking || Watched(At(w, std::min(ahead, predictLimitSeconds)), s.point, ahead)) return false;
+        }
+    }
+    return true;
+}
+
+// Only a turning head is foreseen so far: a walker's next seconds are his errands' (Busy keeps the
+// player off a spot one is near or heading for).
+bool AutopilotPlanner::StaysUnseen(const AutopilotView& view, const glm::vec3& spot, float from, float to) const {
+    for (const Watcher& w : view.watchers) {
+        if (!w.mounted) continue;
+        for (float t = from; t <= to; t += 0.25f)
+            if (Watched(w, spot, t)) return false;
     }
     return true;
 }
@@ -145,9 +208,12 @@ std::vector<ToolInfo> AutopilotPlanner::Missing(const AutopilotView& view, const
 AutopilotView::Watcher AutopilotPlanner::Ahead(const Watcher& w) const { return At(w, predictSeconds); }
 
 std::optional<AutopilotPlanner::Decision> AutopilotPlanner::Threatened(const AutopilotView& view) const {
+    // A head about to sweep over him is as bad as one on him; a camera cannot come closer.
     for (const Watcher& w : view.watchers) {
-        const bool close = FlatDistance(w.position, view.player) < closeDistance;
-        if (close || Watched(w, view.player) || Watched(Ahead(w), view.player)) return Flee(view);
+        const bool close = !w.mounted && w.watching && FlatDistance(w.position, view.player) < closeDistance;
+        if (close || Watched(w, view.player) || Watched(Ahead(w), view.player) ||
+            (w.sweeps && Watched(w, view.player, 0.5f)))
+            return Flee(view);
     }
     return std::nullopt;
 }
@@ -169,26 +235,56 @@ AutopilotPlanner::Decision AutopilotPlanner::Flee(const AutopilotView& view) con
         for (const float r : {3.f, 6.f})
             candidates.push_back({view.player + glm::vec3(std::cos(a), 0.f, std::sin(a)) * r, false});
     }
-    Decision best{Intent::Flee, glm::vec2(0.f), view.player};
-    float bestScore = Exposure(view, view.player);
+    const float here = Exposure(view, view.player);
+    // The best place he can walk to now, and failing that the best he can only wait to go to.
+    Decision walk{Intent::Flee, glm::vec2(0.f), view.player}, stand = walk;
+    float walkScore = here, standScore = here;
+    const bool inSweep = InASweep(view);
     for (const Candidate& c : candidates) {
         const std::vector<glm::vec3> route = routeFn ? routeFn(view.player, c.point) : std::vector<glm::vec3>{c.point};
         if (route.empty()) continue;
         float score = Exposure(view, route.back()) + 0.05f * RouteLength(view.player, route) - (c.cover ? 2.f : 0.f);
-        for (const glm::vec3& p : Samples(view.player, route, 4.f))
-            if (WatchedByAny(view, p)) score += 3.f;
-        if (score >= bestScore) continue;
-        bestScore = score;
-        best = WalkTowards(view, c.cover ? Intent::Hide : Intent::Flee, route.back());
-        best.intent = c.cover ? Intent::Hide : Intent::Flee;
+        for (const Sample& s : Samples(view.player, route, 4.f))
+            if (WatchedByAny(view, s.point, s.walked / walkSpeed)) score += 3.f;
+        if (score >= std::max(walkScore, standScore)) continue;
+        Decision go = WalkTowards(view, c.cover ? Intent::Hide : Intent::Flee, route.back());
+        go.intent = c.cover ? Intent::Hide : Intent::Flee;
+        // In a sweep's way already, with only a head on the wall watching the way out, or with a way
+        // leading off from the watchers: he runs anyway, for standing in the enemy's way is worst.
+        if (go.joystick == glm::vec2(0.f) && (inSweep || RouteSafe(view, route, false) || !Approaches(view, route)))
+            go.joystick = Towards(view, route, route.back());
+        const bool walks = go.joystick != glm::vec2(0.f);
+        if (walks && score < walkScore) walkScore = score, walk = go;
+        if (!walks && score < standScore) standScore = score, stand = go;
     }
-    return best;
+    // A place he would only stand and look at is no way out: one he can walk to beats it.
+    return walk.joystick != glm::vec2(0.f) ? walk : stand;
+}
+
+bool AutopilotPlanner::InASweep(const AutopilotView& view) const {
+    return std::any_of(view.watchers.begin(), view.watchers.end(), [&](const Watcher& w) {
+        return w.mounted && (Watched(w, view.player) || Watched(w, view.player, 0.5f));
+    });
+}
+
+// Whether the route's first stretch leads towards a watcher near enough to matter.
+bool AutopilotPlanner::Approaches(const AutopilotView& view, const std::vector<glm::vec3>& route) const {
+    const std::vector<Sample> first = Samples(view.player, route, 0.5f);
+    if (first.empty()) return false;
+    const glm::vec3 step = Flat(first.front().point - view.player);
+    return std::any_of(view.watchers.begin(), view.watchers.end(), [&](const Watcher& w) {
+        const glm::vec3 to = Flat(w.position - view.player);
+        return w.watching && glm::length(to) < w.range + rangeMargin + 2.f && glm::dot(step, to) > 0.f;
+    });
 }
 
 // A set-up keeps the player standing at the target for seconds: not next to a watcher, nor where
 // a walking one is about to look.
 bool AutopilotPlanner::Busy(const AutopilotView& view, const glm::vec3& target) const {
     for (const Watcher& w : view.watchers) {
+        // A head on the wall next to a target never walks up: its sweep is timed on the way in. A
+        // dog asleep beside it is the chance to take.
+        if (w.mounted || !w.watching) continue;
         if (FlatDistance(w.position, target) < busyDistance) return true;
         if (Watched(Ahead(w), target)) return true;
     }
@@ -236,6 +332,8 @@ std::optional<AutopilotPlanner::Decision> AutopilotPlanner::LurkNear(const Autop
 
 bool AutopilotPlanner::StayHidden(const AutopilotView& view) const {
     for (const Watcher& w : view.watchers) {
+        // A camera never comes round the corner, and a dog asleep comes nowhere.
+        if (w.mounted || !w.watching) continue;
         const glm::vec3 toPlayer = Flat(view.player - w.position);
         // How far he would have to walk: a wall between them keeps him farther than he looks.
         const float distance = WalkLength(w.position, view.player);
@@ -270,16 +368,26 @@ std::optional<AutopilotPlanner::Decision> AutopilotPlanner::NextErrand(const Aut
     return WalkTowards(view, intent, *goal);
 }
 
-AutopilotPlanner::Decision AutopilotPlanner::WalkTowards(const AutopilotView& view, Intent intent,
-                                                         const glm::vec3& goal) const {
-    std::vector<glm::vec3> route = routeFn ? routeFn(view.player, goal) : std::vector<glm::vec3>{goal};
-    if (route.empty()) route.push_back(goal);
+glm::vec2 AutopilotPlanner::Towards(const AutopilotView& view, const std::vector<glm::vec3>& route,
+                                    const glm::vec3& goal) const {
     const auto next = std::find_if(route.begin(), route.end(),
                                    [&](const glm::vec3& p) { return FlatDistance(p, view.player) > arriveDistance; });
     // Walk on into the goal itself: its volume is entered by standing in it.
     const glm::vec3 corner = next == route.end() ? goal : *next;
+    return JoystickFor(Flat(corner - view.player), view.cameraForward, view.cameraRight);
+}
+
+AutopilotPlanner::Decision AutopilotPlanner::WalkTowards(const AutopilotView& view, Intent intent,
+                                                         const glm::vec3& goal) const {
+    std::vector<glm::vec3> route = routeFn ? routeFn(view.player, goal) : std::vector<glm::vec3>{goal};
+    if (route.empty()) route.push_back(goal);
     if (!RouteSafe(view, route)) return {Intent::WaitForGap, glm::vec2(0.f), goal};
-    return {intent, JoystickFor(Flat(corner - view.player), view.cameraForward, view.cameraRight), goal};
+    // Close to a trap or a bundle he only goes in when the spot stays unseen while his hands work.
+    const float arrival = RouteLength(view.player, route) / walkSpeed;
+    const bool busyThere = intent == Intent::SetTrap || intent == Intent::FetchTools;
+    if (busyThere && arrival * walkSpeed <= mountedLookAhead && !StaysUnseen(view, goal, arrival, arrival + busySeconds))
+        return {Intent::WaitForGap, glm::vec2(0.f), goal};
+    return {intent, Towards(view, route, goal), goal};
 }
 
 AutopilotPlanner::Decision AutopilotPlanner::Decide(const AutopilotView& view) const {

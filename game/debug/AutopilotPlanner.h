@@ -44,11 +44,17 @@ public:
     float hiddenStayDistance = 4.5f;
     // How far along the route the planner checks before it commits to a step.
     float lookAhead = 6.f;
-    // The player's walking pace, m/s, and how far ahead a watcher's walk is carried on along a route.
-    float playerSpeed = 3.f;
+    // How far along the route a head on the wall is foreseen: it never comes closer, so what it
+    // will sweep farther on can as well be waited out there, at the edge of its reach.
+    float mountedLookAhead = 2.5f;
+    // How far ahead a watcher's walk is carried on along a route, seconds.
     float predictLimitSeconds = 2.5f;
     // A corner closer than this counts as reached.
     float arriveDistance = 0.35f;
+    // How fast the player walks, to tell when he will be where along his route.
+    float walkSpeed = 3.f;
+    // How long he stands still picking tools or setting a trap: the spot must stay unseen so long.
+    float busySeconds = 3.f;
 
     AutopilotPlanner(RouteFn route, ClearFn clear) : routeFn(std::move(route)), clearFn(std::move(clear)) {}
 
@@ -57,9 +63,15 @@ public:
     // its goal for fleeHoldSeconds before the planner turns to its errands again.
     [[nodiscard]] Decision DecideAfter(const AutopilotView& view, const Decision& previous, float heldFor) const;
 
-    // Whether `point` lies in `w`'s cone grown by the margins, with a clear line from it.
-    [[nodiscard]] bool Watched(const AutopilotView::Watcher& w, const glm::vec3& point) const;
-    [[nodiscard]] bool WatchedByAny(const AutopilotView& view, const glm::vec3& point) const;
+    // Whether `point` lies in `w`'s cone grown by the margins, with a clear line from it, `ahead`
+    // seconds from now (a sweeping head is followed through its sweep). A watcher showing no fan
+    // sees nothing.
+    [[nodiscard]] bool Watched(const AutopilotView::Watcher& w, const glm::vec3& point, float ahead = 0.f) const;
+    [[nodiscard]] bool WatchedByAny(const AutopilotView& view, const glm::vec3& point, float ahead = 0.f) const;
+    // Where a watcher will look `ahead` seconds from now (XZ, unit length): a sweeping head eases on
+    // towards the end it turns to, as it is seen to ease, then back towards the other end; any
+    // other watcher keeps its facing.
+    [[nodiscard]] static glm::vec3 FacingAt(const AutopilotView::Watcher& w, float ahead);
     // The joystick value (length 1, or 0) that walks the player along world direction `dir` (XZ)
     // when movement is forward * y + right * x of the camera's flattened axes.
     [[nodiscard]] static glm::vec2 JoystickFor(const glm::vec3& dir, const glm::vec3& forward, const glm::vec3& right);
@@ -80,8 +92,17 @@ private:
     [[nodiscard]] std::optional<Decision> NextErrand(const AutopilotView& view) const;
     [[nodiscard]] Decision WalkTowards(const AutopilotView& view, Intent intent, const glm::vec3& goal) const;
     [[nodiscard]] Decision Flee(const AutopilotView& view) const;
+    // The stick towards the first corner of `route` not yet reached (the goal once all are).
+    [[nodiscard]] glm::vec2 Towards(const AutopilotView& view, const std::vector<glm::vec3>& route,
+                                    const glm::vec3& goal) const;
     [[nodiscard]] float Exposure(const AutopilotView& view, const glm::vec3& point) const;
-    [[nodiscard]] bool RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route) const;
+    // Whether the first stretch of `route` stays out of sight; `mountedToo` false looks at walkers only.
+    [[nodiscard]] bool RouteSafe(const AutopilotView& view, const std::vector<glm::vec3>& route,
+                                 bool mountedToo = true) const;
+    // Whether a mounted head sees the player now or is about to.
+    [[nodiscard]] bool InASweep(const AutopilotView& view) const;
+    [[nodiscard]] bool Approaches(const AutopilotView& view, const std::vector<glm::vec3>& route) const;
+    [[nodiscard]] bool StaysUnseen(const AutopilotView& view, const glm::vec3& spot, float from, float to) const;
     [[nodiscard]] static std::vector<ToolInfo> Missing(const AutopilotView& view, const AutopilotView::Target& t);
 
     RouteFn routeFn;

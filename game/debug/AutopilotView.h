@@ -22,6 +22,17 @@ struct AutopilotView {
         float range = 0.f;
         float halfAngleDegrees = 0.f;
         glm::vec3 velocity{0.f};  // how it moved since the last look
+        // Whether its sight fan shows: a camera looking away or a dog asleep shows none.
+        bool watching = true;
+        // A camera on the wall: it never comes closer, it only turns.
+        bool mounted = false;
+        // A mounted watcher turning its head to and fro: the ends of the sweep seen so far (yaw in
+        // degrees, 0 along +z, 90 along +x, sweepHigh >= sweepLow) and how fast it turns now
+        // (degrees per second, + towards sweepHigh). The turn rate is measured for every watcher.
+        bool sweeps = false;
+        float sweepLow = 0.f;
+        float sweepHigh = 0.f;
+        float turnRate = 0.f;
     };
     // A prank target of the HUD's list; `waiting` while its marker shows it can still be set.
     struct Target {

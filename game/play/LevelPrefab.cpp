@@ -180,6 +180,11 @@ void LevelPrefab::SetupEnemy() {
 
 void LevelPrefab::SetupCameras() {
     const LevelInfo* own = GetLevelInfo(levelInfo->fromLevel);
+    // A record naming no camera switches nothing on; the author hears which one.
+    for (size_t i = 0; own && i < own->cameraStates.size(); ++i)
+        if (!own->cameraStates[i].camera)
+            eng::Log::Warning("Level {}: camera record {} names no security camera: no camera is switched on for it",
+                              own->fromLevel, i);
     for (const eng::Ref<EnemyCamera>& ref : enemyCameras) {
         EnemyCamera* camera = ref.Get();
         if (!camera) continue;

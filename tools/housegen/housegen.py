@@ -47,7 +47,32 @@ ITEM_COMPONENT = {"target": "PrankObjective", "bundle": "PrankToolBundle", "cove
 # Item ids and task types are stored as numbers; house files name them.
 TASK_TYPES = {"EnemyGoTo": 1, "EnemyStay": 4, "EnemyUsePrank": 6}
 SPEEDS = {"Walk": 0, "Run": 1, "FastRun": 3}
-CAMERA_TASKS = {"PetGoto": 0, "PetFollowOther": 1, "PetAttack": 2, "DogSua": 3, "PetPickTool": 4}
+# A camera's task types: it sweeps, watches still or looks away (the camera model holds one record
+# of each); the other pet task types are accepted so that the checker, not the tool, names them.
+CAMERA_TASKS = {"PetGoto": 0, "PetFollowOther": 1, "PetAttack": 2, "DogSua": 3, "PetPickTool": 4,
+                "EnemyCameraDisable": 8, "EnemyCameraIdle": 9, "EnemyCameraRotate": 10}
+
+
+# What the player sees of a camera's or the dog's sight: a fan on the floor, redder than the enemy's.
+def cone(cid, position, rotation):
+    return {"id": cid, "name": "Cone", "position": position, "rotation": rotation, "components": [
+        {"type": "AIConeDetection", "fields": {"m_fConeLenght": 5.0, "m_fAngleOfView": 60.0, "m_matVisibilityCone":
+                                               {"shader": "Unlit", "transparent": True, "_Color": [1.0, 0.4, 0.3, 0.35]}}}]}
+
+
+# A camera's eye is 2.4 m up on the wall and tilted down 25 degrees; its fan is drawn level, just
+# above the floor under it.
+CAMERA_TILT = 25.0
+CAMERA_EYE_HEIGHT = 2.3
+DOG_EYE_HEIGHT = 0.45
+# Cameras and the dog stand on the enemy's layer, which no sight line is stopped by.
+WATCHER_LAYER = 12
+
+
+def camera_cone(name):
+    t = math.radians(CAMERA_TILT)
+    return cone(name + "Cone", r4([0, -CAMERA_EYE_HEIGHT * math.cos(t), CAMERA_EYE_HEIGHT * math.sin(t)]),
+                [-CAMERA_TILT, 0, 0])
 
 
 def read_item_ids():
@@ -307,15 +332,42 @@ class House:
         for i, cam in enumerate(self.doc.get("cameras", [])):
             name = self.need(cam, "name", str, f"/cameras/{i}")
             self.cameras.append(name)
-            self.children.append({"id": name, "name": name, "position": self.point(cam.get("at"), f"/cameras/{i}/at", 2.4),
-                                  "rotation": [0, cam.get("turn", 0), 0], "components": [{"type": "EnemyCamera"}],
-                                  "children": [{"prefab": "Skins/EnemyCamera", "id": name + "Skin", "name": "Skin"}]})
+            self.children.append(self.camera(name, cam, f"/cameras/{i}"))
         if "dog" in self.doc:
-            dog = self.doc["dog"]
-            self.children.append({"id": "dog", "name": "Dog", "position": self.point(dog.get("at"), "/dog/at"),
-                                  "components": [{"type": "NavMeshAgent", "fields": {"radius": 0.3, "height": 0.8}},
-                                                 {"type": "EnemyPetController"}],
-                                  "children": [{"prefab": "Skins/Skin_BullDog_0", "id": "dogSkin", "name": "Skin"}]})
+            self.children.append(self.dog(self.doc["dog"]))
+
+    def camera(self, name, cam, where):
+        """A wall camera wearing the camera model, with its fan under the model's eye and, on the floor
+        in front of it, the volume the player walks into to switch it off."""
+        fields = {"stateMachine": name, "petSkin": name + "Skin", **self.sweep(cam, where)}
+        return {"id": name, "name": name, "layer": WATCHER_LAYER, "position": self.point(cam.get("at"), f"{where}/at", 2.4),
+                "rotation": [0, cam.get("turn", 0), 0],
+                "components": [{"type": "BaseStateMachine"}, {"type": "EnemyCamera", "fields": fields},
+                               {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+                               {"type": "BoxCollider", "fields": {"isTrigger": True, "center": [0, -1.9, 0.45],
+                                                                  "size": [0.8, 1.0, 0.8]}}],
+                "children": [{"prefab": "Skins/EnemyCamera", "id": name + "Skin", "name": "Skin",
+                              "overrides": [{"path": "Head/Tilt/Eyes", "children": [camera_cone(name)]}]}]}
+
+    def dog(self, dog):
+        """The guard dog: it loads its own model by skin id; its eye and fan ride on its body."""
+        fields = {"skinID": item_id("Skin_BullDog_0", "/dog"), "stateMachine": "dog", "Agent": "dog",
+                  "tr_Eye": "dogEye", "coneVisual": "dogCone"}
+        eye = {"id": "dogEye", "name": "Eye", "position": [0, DOG_EYE_HEIGHT, 0.2],
+               "children": [cone("dogCone", [0, 0.05 - DOG_EYE_HEIGHT, 0], [0, 0, 0])]}
+        return {"id": "dog", "name": "Dog", "layer": WATCHER_LAYER, "position": self.point(dog.get("at"), "/dog/at"),
+                "components": [{"type": "NavMeshAgent", "fields": {"radius": 0.3, "height": 0.8}},
+                               {"type": "BaseStateMachine"}, {"type": "EnemyPetController", "fields": fields}],
+                "children": [eye]}
+
+    def sweep(self, cam, where):
+        """How far and how fast the camera's head sweeps: `"sweep": [degrees, rate]`, optional."""
+        if "sweep" not in cam:
+            return {}
+        sweep = cam["sweep"]
+        if not (isinstance(sweep, list) and len(sweep) == 2 and all(isinstance(v, (int, float)) for v in sweep)):
+            fail(f"{self.path}: {where}/sweep", "should be [degrees, rate]")
+        return {"rotateAngle": sweep[0], "rotateSpeed": sweep[1]}
 
     def markers(self):
         """Points the level reads: the seek-the-player path, the pet's spot, the dog's routes."""

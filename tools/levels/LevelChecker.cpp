@@ -14,7 +14,11 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/core/EnumUtil.h"
 #include "game/data/ItemIDNames.h"
+#include "game/data/GameAssetsManager.h"
+#include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyPetController.h"
+#include "game/player/PetSkinPrefab.h"
 #include "game/level/CoverObject.h"
 #include "game/level/PrankObjective.h"
 #include "game/level/PrankToolBundle.h"
@@ -58,6 +62,13 @@ std::vector<game::PrankObjective*> ActiveTargets(const LevelPrefab& house, const
     for (const auto& t : house.allPrankObjectives)
         if (t && std::find(info.prankObjectives.begin(), info.prankObjectives.end(), t->itemID) != info.prankObjectives.end())
             out.push_back(t.Get());
+    return out;
+}
+
+std::vector<glm::vec3> Positions(const std::vector<eng::Ref<eng::Transform>>& path) {
+    std::vector<glm::vec3> out;
+    for (const auto& t : path)
+        if (t) out.push_back(t->position());
     return out;
 }
 
@@ -125,6 +136,8 @@ void LevelChecker::CheckHouse(LevelPrefab& house, const std::string& houseFile, 
 void LevelChecker::CheckLevel(LevelPrefab& house, size_t index, std::vector<LevelProblem>& problems) {
     CheckIds(house, index, problems);
     CheckTools(house, index, problems);
+    CheckCameras(house, index, problems);
+    CheckDog(house, index, problems);
     if (house.NavData()) CheckReach(house, index, problems);
     if (house.NavData()) CheckRoutineStops(house, index, problems);
 }
@@ -151,9 +164,67 @@ void LevelChecker::CheckIds(LevelPrefab& house, size_t index, std::vector<LevelP
     if (info.tutMessages.size() != info.tutItems.size())
         Report(level, InfoField(index, "tutMessages"),
                fmt::format("{} messages for {} tutorial steps", info.tutMessages.size(), info.tutItems.size()));
-    for (size_t j = 0; j < info.cameraStates.size(); ++j)
-        if (!info.cameraStates[j].camera)
-            Report(level, InfoField(index, fmt::format("cameraStates/{}/camera", j)), "names no security camera");
+}
+
+// A camera without its record or without a way to turn is left off in play: the level then lacks
+// the challenge it was made for.
+void LevelChecker::CheckCameras(LevelPrefab& house, size_t index, std::vector<LevelProblem>&) {
+    const LevelInfo& info = house.levelInfos[index];
+    for (size_t j = 0; j < info.cameraStates.size(); ++j) {
+        const game::CameraState& state = info.cameraStates[j];
+        const game::EnemyCamera* camera = state.camera.Get();
+        if (!camera) {
+            Report(info.fromLevel, InfoField(index, fmt::format("cameraStates/{}/camera", j)), "names no security camera");
+            continue;
+        }
+        const std::string field = InfoField(index, fmt::format("cameraStates/{}/states", j));
+        if (state.states.empty()) Report(info.fromLevel, field, "camera " + camera->name() + " is given no task");
+        const game::PetSkinPrefab* model = camera->petSkin.Get();
+        for (const game::PetTaskType type : state.states)
+            if (!model || std::none_of(model->tasks.begin(), model->tasks.end(),
+                                       [&](const auto& t) { return t && t->TaskType == type; }))
+                Report(info.fromLevel, field,
+                       fmt::format("camera {} has no task record of type {}", camera->name(), static_cast<int>(type)));
+        if (!(camera->rotateAngle > 0.f && camera->rotateAngle <= 180.f) || !(camera->rotateSpeed > 0.f))
+            Report(info.fromLevel, "LevelPrefab/enemyCameras",
+                   fmt::format("camera {} sweeps {} degrees at rate {}: it needs 0 to 180 degrees at a rate above 0",
+                               camera->name(), camera->rotateAngle, camera->rotateSpeed));
+    }
+}
+
+void LevelChecker::CheckDog(LevelPrefab& house, size_t index, std::vector<LevelProblem>&) {
+    const LevelInfo& info = house.levelInfos[index];
+    if (info.dogStates.empty()) return;
+    game::EnemyPetController* dog = house.dogController.Get();
+    if (!dog) {
+        Report(info.fromLevel, InfoField(index, "dogStates"), "the level has a dog's schedule but the house no dog");
+        return;
+    }
+    const game::GameAssetsManager* assets = game::GameAssetsManager::Instance();
+    const eng::GameObject* skin = assets ? assets->GetSkin(dog->skinID) : nullptr;
+    const auto* model = skin ? skin->GetComponent<game::PetSkinPrefab>() : nullptr;
+    bool walks = false, runs = false;
+    for (size_t j = 0; j < info.dogStates.size(); ++j) {
+        const auto record = model ? model->GetTask(info.dogStates[j]) : nullptr;
+        if (!record) {
+            Report(info.fromLevel, InfoField(index, fmt::format("dogStates/{}", j)),
+                   fmt::format("the dog has no task record for the state '{}'", game::ClipStateName(info.dogStates[j])));
+            continue;
+        }
+        walks |= record->TaskType == game::PetTaskType::PetGoto && record->speed == game::Speed::Walk;
+        runs |= record->TaskType == game::PetTaskType::PetGoto && record->speed == game::Speed::Run;
+    }
+    const bool onMesh = house.NavData() != nullptr;
+    if (walks) CheckDogPath("LevelPrefab/dogWalkPath", Positions(house.dogWalkPath), info.fromLevel, onMesh);
+    if (runs) CheckDogPath("LevelPrefab/dogRunPath", Positions(house.dogRunPath), info.fromLevel, onMesh);
+}
+
+void LevelChecker::CheckDogPath(const char* field, const std::vector<glm::vec3>& points, int level, bool onMesh) {
+    if (points.size() < 2)
+        Report(level, field, fmt::format("the dog's path has {} point(s); it needs two or more", points.size()));
+    for (size_t i = 0; onMesh && i < points.size(); ++i)
+        if (!eng::NavMesh::SamplePosition(points[i], kDogPathTolerance))
+            Report(level, fmt::format("{}/{}", field, i), "the point " + Where(points[i]) + " is off the walkable floor");
 }
 
 // Tools a rewarded video hands out need no bundle.

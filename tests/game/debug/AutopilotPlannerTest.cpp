@@ -244,4 +244,152 @@ TEST(AutopilotPlannerTest, SetsEveryTrapPastAPacingWatcherWithoutBeingSeen) {
 }
 
 }  // namespace
+// A wall camera sweeping between yaw -45 and 45 degrees, now at `yaw` turning `rate` degrees a second.
+Watcher Sweeping(glm::vec3 at, float yaw, float rate, float range = 3.f, float halfAngle = 20.f) {
+    Watcher w = Looking(at, {std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))}, range, halfAngle);
+    w.mounted = true;
+    w.sweeps = true;
+    w.sweepLow = -45.f;
+    w.sweepHigh = 45.f;
+    w.turnRate = rate;
+    return w;
+}
+
+float YawOf(const glm::vec3& v) { return glm::degrees(std::atan2(v.x, v.z)); }
+
+TEST(AutopilotPlannerTest, ASweepingHeadIsFollowedToItsEndAndBack) {
+    struct Case {
+        const char* name;
+        Watcher w;
+        float ahead, low, high;
+    };
+    Watcher still = Looking({0, 0, 0}, {0, 0, 1});
+    still.turnRate = 90.f;  // a walker's turn says nothing of a sweep
+    const Case cases[] = {
+        {"now", Sweeping({0, 0, 0}, 0.f, 90.f), 0.f, -0.1f, 0.1f},
+        {"easing on towards its end", Sweeping({0, 0, 0}, 0.f, 90.f), 0.5f, 25.f, 32.f},
+        {"turned back past the middle", Sweeping({0, 0, 0}, 0.f, 90.f), 3.25f, -36.f, -29.f},
+        {"towards the low end", Sweeping({0, 0, 0}, 0.f, -90.f), 0.5f, -32.f, -25.f},
+        {"a head holding still", Sweeping({0, 0, 0}, 10.f, 0.f), 2.f, 9.9f, 10.1f},
+        {"widening a sweep not yet seen to its end", Sweeping({0, 0, 0}, 45.f, 40.f), 0.5f, 64.f, 66.f},
+        {"no sweep", still, 2.f, -0.1f, 0.1f},
+    };
+    for (const Case& c : cases) {
+        const float yaw = YawOf(AutopilotPlanner::FacingAt(c.w, c.ahead));
+        EXPECT_GE(yaw, c.low) << c.name;
+        EXPECT_LE(yaw, c.high) << c.name;
+    }
+}
+
+// The way to the bundle runs along +x; a camera at (4, -3) sweeps over its first stretch. The
+// player stands out of its reach.
+TEST(AutopilotPlannerTest, GoesWhenTheSweepTurnsAwayAndWaitsWhenItTurnsOntoTheWay) {
+    const AutopilotPlanner planner = OpenFloor();
+    struct Case {
+        const char* name;
+        Watcher camera;
+        Intent expected;
+    };
+    Watcher away = Sweeping({4, 0, -3}, -10.f, 110.f);
+    Watcher frozen = away;
+    frozen.sweeps = false;
+    Watcher dark = Sweeping({4, 0, -3}, -30.f, 0.f);
+    dark.watching = false;
+    const Case cases[] = {
+        {"turning away from the way", away, Intent::FetchTools},
+        {"turning onto the way", Sweeping({4, 0, -3}, 10.f, -110.f), Intent::WaitForGap},
+        {"the same look, taken as held still", frozen, Intent::WaitForGap},
+        {"looking at the way but showing no fan", dark, Intent::FetchTools},
+    };
+    for (const Case& c : cases) {
+        AutopilotView view = Errand();
+        view.watchers.push_back(c.camera);
+        EXPECT_EQ(planner.Decide(view).intent, c.expected) << c.name << ": " << AutopilotPlanner::Name(planner.Decide(view).intent);
+    }
+}
+
+// The trap is a metre and a half ahead; he needs three seconds there with his hands busy.
+TEST(AutopilotPlannerTest, StartsASetUpOnlyWhenTheSweepLeavesTheSpotAloneLongEnough) {
+    const AutopilotPlanner planner = OpenFloor();
+    AutopilotView view = Errand();
+    view.targets[0].position = {0, 0, 1.5f};
+    view.targets[0].toolsRequired = {};
+    view.bundles.clear();
+    // The camera at (4, -1.5) sees the trap (at yaw -53) only on the low half of its sweep.
+    view.watchers.push_back(Sweeping({4, 0, -1.5f}, 40.f, 20.f, 4.f, 20.f));
+    EXPECT_EQ(planner.Decide(view).intent, Intent::WaitForGap) << "the head comes back over it within three seconds";
+    view.watchers[0].sweepLow = 0.f;
+    EXPECT_EQ(planner.Decide(view).intent, Intent::SetTrap) << "a sweep that never reaches it";
+}
+
+// The dog's sight raises the alarm; asleep it shows no fan and sees nobody.
+TEST(AutopilotPlannerTest, RunsFromADogThatWatchesAndWalksPastOneAsleep) {
+    const AutopilotPlanner planner = OpenFloor();
+    AutopilotView view = Errand();
+    Watcher dog = Looking({-1.5f, 0, 0}, {0, 0, -1}, 5.f, 60.f);
+    view.watchers.push_back(dog);
+    const Intent awake = planner.Decide(view).intent;
+    EXPECT_TRUE(awake == Intent::Flee || awake == Intent::Hide) << AutopilotPlanner::Name(awake);
+    view.watchers[0].watching = false;
+    EXPECT_EQ(planner.Decide(view).intent, Intent::FetchTools);
+    view.playerHidden = true;
+    EXPECT_EQ(planner.Decide(view).intent, Intent::FetchTools) << "a sleeping dog keeps nobody in hiding";
+    view.watchers[0] = Sweeping({1.5f, 0, 0}, 180.f, 0.f);
+    view.watchers[0].watching = false;
+    EXPECT_EQ(planner.Decide(view).intent, Intent::FetchTools) << "nor does a camera, however close";
+}
+
+// The trap is three metres ahead and a watcher stands two metres beside it, looking along +x or
+// back at it. One that can walk up keeps the player off the trap; a dog asleep or a head on the
+// wall does not, though a head looking at the way is still waited out.
+TEST(AutopilotPlannerTest, AWatcherBesideATargetKeepsHimOffItOnlyWhenItCanWalkUpAndLook) {
+    const AutopilotPlanner planner = OpenFloor();
+    struct Case {
+        const char* name;
+        bool mounted, watching;
+        glm::vec3 forward;
+        Intent expected;
+    };
+    const Case cases[] = {
+        {"the enemy, looking away", false, true, {1, 0, 0}, Intent::Hide},
+        {"a dog asleep", false, false, {1, 0, 0}, Intent::SetTrap},
+        {"a camera looking away", true, true, {1, 0, 0}, Intent::SetTrap},
+        {"a camera looking at the way", true, true, {-1, 0, 0}, Intent::WaitForGap},
+    };
+    for (const Case& c : cases) {
+        AutopilotView view = Errand();
+        view.targets[0].position = {0, 0, 3};
+        view.targets[0].toolsRequired = {};
+        view.bundles.clear();
+        Watcher w = Looking({2, 0, 3}, c.forward, 3.f, 20.f);
+        w.mounted = c.mounted;
+        w.watching = c.watching;
+        view.watchers.push_back(w);
+        const AutopilotPlanner::Decision d = planner.Decide(view);
+        EXPECT_EQ(d.intent, c.expected) << c.name << ": " << AutopilotPlanner::Name(d.intent);
+    }
+}
+
+// Seen from two metres, every way out in sight for its first steps, and the best-scored place
+// behind the watcher. A camera only sends the enemy: he runs for it rather than stand. Past the
+// enemy's side is no way at all: he may stand, but never steps towards him.
+TEST(AutopilotPlannerTest, ARunAwayWithEveryWayInSightRunsPastACameraButNeverTowardsTheEnemy) {
+    const AutopilotPlanner planner = OpenFloor();
+    for (const bool mounted : {true, false}) {
+        AutopilotView view = Errand();
+        Watcher w = Looking({0, 0, -2}, {0, 0, 1}, 5.f, 45.f);
+        w.mounted = mounted;
+        view.watchers.push_back(w);
+        const AutopilotPlanner::Decision d = planner.Decide(view);
+        const char* who = mounted ? "a camera" : "the enemy";
+        ASSERT_TRUE(AutopilotPlanner::IsRunning(d.intent)) << who << ": " << AutopilotPlanner::Name(d.intent);
+        const glm::vec3 step = Moves(d.joystick, view.cameraForward, view.cameraRight);
+        if (mounted) {
+            EXPECT_NE(d.joystick, glm::vec2(0.f)) << "he runs rather than stands in its sight";
+        } else {
+            EXPECT_GE(glm::dot(step, view.player - w.position), 0.f) << "never towards him";
+        }
+    }
+}
+
 }  // namespace game

@@ -101,8 +101,8 @@ TEST_F(LevelCatalogueTest, ACameraWithoutAnEntryHasNoState) {
     EXPECT_EQ(info.GetCameraState(nullptr), nullptr);
 }
 
-// The real catalogue: houses from levels 1, 2, 3, 7 and 14; later numbers keep the last house and its
-// last record.
+// The real catalogue: houses from levels 1, 2, 3, 7 and 14 (the garden with records from 3 to 6);
+// later numbers keep the last house and its last record.
 TEST_F(LevelCatalogueTest, TheCreatorBuildsTheLevelsHouseAndAnnouncesIt) {
     auto& creator = world().CreateGameObject("creator").AddComponent<game::LevelCreator>();
     creator.startLevel = 2;
@@ -116,9 +116,9 @@ TEST_F(LevelCatalogueTest, TheCreatorBuildsTheLevelsHouseAndAnnouncesIt) {
         int level;
         const char* house;
         int record;
-    } cases[] = {{1, "House_Flat", 1}, {2, "House_Kitchen", 2}, {3, "House_Garden", 3},
-                   {7, "House_Apartment", 7}, {13, "House_Apartment", 10}, {14, "House_Bakery", 14},
-                   {40, "House_Bakery", 18}};
+    } cases[] = {{1, "House_Flat", 1},         {2, "House_Kitchen", 2},        {3, "House_Garden", 3},
+                 {5, "House_Garden", 5},       {6, "House_Garden", 6},         {7, "House_Apartment", 7},
+                 {13, "House_Apartment", 10},  {14, "House_Bakery", 14},       {40, "House_Bakery", 18}};
     for (const auto& c : cases) {
         game::LevelPrefab* level = creator.CreatLevel(c.level);
         ASSERT_NE(level, nullptr) << c.level;

@@ -220,6 +220,14 @@ TEST_F(LevelPrefabTest, ACameraWithoutAStateIsOffAndThePreviewRunsTheOthers) {
     EXPECT_TRUE(enemy->wasPreview);
 }
 
+TEST_F(LevelPrefabTest, ACameraRecordNamingNoCameraIsNamedAndSwitchesNothingOn) {
+    info.cameraStates.emplace_back(eng::Ref<game::EnemyCamera>(), std::vector{game::PetTaskType::EnemyCameraRotate});
+    Init(0, false);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "camera record 1 names no security camera"));
+    EXPECT_TRUE(cameras[0]->IsInit) << "the sound record still switches its camera on";
+    EXPECT_FALSE(Shown(cameras[1]));
+}
+
 TEST_F(LevelPrefabTest, ItemLookUpsSearchEveryItemAndEveryBundleUsedOrNot) {
     Init(0, true);
     EXPECT_EQ(house->GetItem(ItemID::Giuong), bed);

@@ -119,6 +119,44 @@ TEST_F(PranksterLevelsTool, EachBrokenHouseIsReportedWithFileFieldAndReason) {
     }
 }
 
+// The garden's levels 4 and 6 switch its study camera on, 5 and 6 its dog.
+TEST_F(PranksterLevelsTool, EachBrokenCameraOrDogIsReportedWithLevelAndField) {
+    const std::string garden = "Resources/Levels/House_Garden.json: ";
+    const struct {
+        const char* name;
+        std::function<void(json&)> edit;
+        std::string expected;
+    } cases[] = {
+        {"a camera record naming no camera", [](json& h) { Fields(h)["levelInfos"][1]["cameraStates"][0]["camera"] = nullptr; },
+         garden + "level 4: LevelPrefab/levelInfos/1/cameraStates/0/camera: names no security camera"},
+        {"a camera task its model lacks", [](json& h) { Fields(h)["levelInfos"][1]["cameraStates"][0]["states"] = {0}; },
+         garden + "level 4: LevelPrefab/levelInfos/1/cameraStates/0/states: camera PoolCam has no task record of type 0"},
+        {"a camera given no task", [](json& h) { Fields(h)["levelInfos"][1]["cameraStates"][0]["states"] = json::array(); },
+         garden + "level 4: LevelPrefab/levelInfos/1/cameraStates/0/states: camera PoolCam is given no task"},
+        {"a sweep of no angle", [](json& h) { Child(h, "PoolCam")["components"][1]["fields"]["rotateAngle"] = 0; },
+         garden + "level 4: LevelPrefab/enemyCameras: camera PoolCam sweeps 0 degrees at rate 2"},
+        {"a sweep that never turns", [](json& h) { Child(h, "PoolCam")["components"][1]["fields"]["rotateSpeed"] = 0; },
+         garden + "level 6: LevelPrefab/enemyCameras: camera PoolCam sweeps 90 degrees at rate 0"},
+        {"a dog walk of one point", [](json& h) { Fields(h)["dogWalkPath"] = {"DogWalk0"}; },
+         garden + "level 5: LevelPrefab/dogWalkPath: the dog's path has 1 point(s); it needs two or more"},
+        {"a dog walk point off the mesh", [](json& h) { Child(h, "DogWalk1")["position"] = {20, 0, 20}; },
+         garden + "level 5: LevelPrefab/dogWalkPath/1: the point (20.00, 20.00) is off the walkable floor"},
+        {"a dog state the dog has no record of", [](json& h) { Fields(h)["levelInfos"][2]["dogStates"][1] = "CryRun"; },
+         garden + "level 5: LevelPrefab/levelInfos/2/dogStates/1: the dog has no task record for the state 'CryRun'"},
+    };
+    const fs::path file = dir.path() / "Resources/Levels/House_Garden.json";
+    const std::string original = Slurp(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json doc = json::parse(original);
+        c.edit(doc);
+        WriteJson(file, doc);
+        const ToolRun run = Levels("check");
+        EXPECT_EQ(run.status, 1) << run.out << run.err;
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+    }
+}
+
 TEST_F(PranksterLevelsTool, AnEmptyCatalogueIsBrokenAndAMissingOneIsBadInput) {
     const fs::path catalogue = dir.path() / "Resources/Managers/LevelManager.json";
     json doc = ReadJson(catalogue);
