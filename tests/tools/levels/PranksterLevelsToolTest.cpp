@@ -74,6 +74,13 @@ protected:
     testing_support::TempDir dir;
 };
 
+// One broken copy of a house: what is edited and the line the checker must print for it.
+struct BrokenHouse {
+    const char* name;
+    std::function<void(json&)> edit;
+    std::string expected;
+};
+
 TEST_F(PranksterLevelsTool, TheRealHousesHoldEveryInvariant) {
     const ToolRun run = Levels("check");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
@@ -82,11 +89,7 @@ TEST_F(PranksterLevelsTool, TheRealHousesHoldEveryInvariant) {
 
 TEST_F(PranksterLevelsTool, EachBrokenHouseIsReportedWithFileFieldAndReason) {
     const std::string file = "Resources/Levels/House_Flat.json: level 1: ";
-    const struct {
-        const char* name;
-        std::function<void(json&)> edit;
-        std::string expected;
-    } cases[] = {
+    const BrokenHouse cases[] = {
         {"a routine id naming no item", [](json& h) { Fields(h)["levelInfos"][0]["routineItems"][0] = 2008; },
          file + "LevelPrefab/levelInfos/0/routineItems/0: TuLanh names no item of the house"},
         {"a target the house lacks", [](json& h) { Fields(h)["levelInfos"][0]["prankObjectives"][1] = 2015; },
@@ -122,11 +125,7 @@ TEST_F(PranksterLevelsTool, EachBrokenHouseIsReportedWithFileFieldAndReason) {
 // The garden's levels 4 and 6 switch its study camera on, 5 and 6 its dog.
 TEST_F(PranksterLevelsTool, EachBrokenCameraOrDogIsReportedWithLevelAndField) {
     const std::string garden = "Resources/Levels/House_Garden.json: ";
-    const struct {
-        const char* name;
-        std::function<void(json&)> edit;
-        std::string expected;
-    } cases[] = {
+    const BrokenHouse cases[] = {
         {"a camera record naming no camera", [](json& h) { Fields(h)["levelInfos"][1]["cameraStates"][0]["camera"] = nullptr; },
          garden + "level 4: LevelPrefab/levelInfos/1/cameraStates/0/camera: names no security camera"},
         {"a camera task its model lacks", [](json& h) { Fields(h)["levelInfos"][1]["cameraStates"][0]["states"] = {0}; },
@@ -195,11 +194,7 @@ TEST_F(PranksterLevelsTool, TheJsonTableHasOneObjectPerLevel) {
 TEST_F(PranksterLevelsTool, TheHouseToolRefusesABrokenHouseNamingFileAndField) {
     const fs::path house = dir.path() / "levels/01_flat.house.json";
     const std::string original = Slurp(house);
-    const struct {
-        const char* name;
-        std::function<void(json&)> edit;
-        std::string expected;
-    } cases[] = {
+    const BrokenHouse cases[] = {
         {"an unknown piece", [](json& h) { h["furniture"][0]["piece"] = "Throne"; },
          "levels/01_flat.house.json: /furniture/0/piece: 'Throne' is not in the furniture library"},
         {"an unknown item", [](json& h) { h["items"][0]["item"] = "Bundle_Nowhere"; },
