@@ -1,12 +1,14 @@
 #include "game/debug/AutopilotPopupHand.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/operaking/OperaKingEndPopup.h"
 #include "game/play/GameScene.h"
+#include "game/services/HouseAdOverlay.h"
 #include "game/ui/PopupEndLevel.h"
 #include "game/ui/PopupGameWin.h"
 #include "game/ui/PopupManager.h"
@@ -63,6 +65,12 @@ eng::Button* AutopilotPopupHand::OnwardButton(Popup& popup) {
     return nullptr;
 }
 
+eng::Button* AutopilotPopupHand::AdCloseButton() {
+    const HouseAdOverlay* ad = eng::FindObjectOfType<HouseAdOverlay>();
+    const eng::GameObject* panel = ad ? ad->panel.Get() : nullptr;
+    return panel && panel->activeInHierarchy() ? Pressable(ad->btn_Close) : nullptr;
+}
+
 eng::Button* AutopilotPopupHand::FreeOfferButton() {
     const GameScene* scene = GameScene::Instance();
     const BoosterButton* booster = scene ? scene->btnBooster.Get() : nullptr;
@@ -76,8 +84,12 @@ void AutopilotPopupHand::Update(float time) {
         return;
     }
     if (time - lastTap < kTapPause) return;
-    Popup* top = TopPopup();
-    eng::Button* button = top ? OnwardButton(*top) : nullptr;
+    // An ad shows over everything, popups included: it is closed first, once it lets itself be.
+    eng::Button* button = AdCloseButton();
+    if (!button) {
+        Popup* top = TopPopup();
+        button = top ? OnwardButton(*top) : nullptr;
+    }
     if (!button) button = FreeOfferButton();
     const std::optional<glm::vec2> at = button ? Centre(*button) : std::nullopt;
     if (!at) return;

@@ -13,8 +13,8 @@ class Popup;
 // button that moves on without spending anything (the plain continue of the win popup, the free
 // claim or the refusal of an unlock offer, "later" on the rating request, the close of the last
 // level's popup, the continue of the arena's result), with the mouse, one press and one release a
-// frame apart. During a level it takes a free booster offer, for the level waits on it. It never
-// taps a video offer or a purchase.
+// frame apart. It closes a full-screen ad when the ad lets it, and during a level it takes a free
+// booster offer, for the level waits on it. It never taps a video offer or a purchase.
 class AutopilotPopupHand {
 public:
     // Seconds between two taps on the same popup, so that its opening animation has played out.
@@ -30,6 +30,8 @@ public:
     [[nodiscard]] static Popup* TopPopup();
     // The button of `popup` that goes on, when it shows and can be pressed; none otherwise.
     [[nodiscard]] static eng::Button* OnwardButton(Popup& popup);
+    // The close button of the full-screen ad while one shows and may be closed; none otherwise.
+    [[nodiscard]] static eng::Button* AdCloseButton();
     // The in-level booster button while it offers a booster for free (the level waits for it).
     [[nodiscard]] static eng::Button* FreeOfferButton();
 

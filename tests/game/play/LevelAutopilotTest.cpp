@@ -66,6 +66,19 @@ TEST(LevelAutopilot, ARunOfLevelsGoesOnAfterEachWinAndEndsWonOnlyWhenEveryLevelI
     EXPECT_NE(cut.log.find("result: level=2 outcome=timeout"), std::string::npos) << cut.log;
 }
 
+// The headless demo's run: the arena comes between the second and the third level, and an ad may
+// show over its result; the run goes through both, as a player taps on, and wins the third level.
+TEST(LevelAutopilot, ARunThroughTheArenaAndAnAdReachesTheThirdLevel) {
+    testing_support::TempDir dir;
+    const PilotRun run = Play(dir.path(), "--level 1 --levels 3 --autopilot --seed 1 --frames 40000");
+    EXPECT_EQ(run.status, 0) << run.log;
+    const auto arena = run.log.find("result: mode=arena");
+    const auto third = run.log.find("result: level=3 outcome=won");
+    ASSERT_NE(arena, std::string::npos) << run.log;
+    ASSERT_NE(third, std::string::npos) << run.log;
+    EXPECT_LT(arena, third);
+}
+
 TEST(LevelAutopilot, ARunOfLevelsWantsTheAutopilotAndACount) {
     for (const char* args : {"--level 1 --levels 0 --autopilot", "--level 1 --levels 2", "--levels 2 --mode arena --autopilot"}) {
         testing_support::TempDir dir;
