@@ -27,6 +27,17 @@ PilotRun Play(const std::filesystem::path& dir, const std::string& args) {
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {std::istreambuf_iterator<char>(in), {}}};
 }
 
+// Whether every line is in the log, in the order given.
+::testing::AssertionResult InOrder(const std::string& log, std::initializer_list<const char*> lines) {
+    size_t from = 0;
+    for (const char* line : lines) {
+        const size_t at = log.find(line, from);
+        if (at == std::string::npos) return ::testing::AssertionFailure() << "no \"" << line << "\" after offset " << from;
+        from = at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 // Out of frames before the game is over is no win: the result says so and the status fails.
@@ -43,16 +54,11 @@ TEST(LevelAutopilot, ARunOfLevelsGoesOnAfterEachWinAndEndsWonOnlyWhenEveryLevelI
     testing_support::TempDir dir;
     const PilotRun run = Play(dir.path(), "--level 1 --levels 2 --autopilot --seed 3 --frames 20000");
     EXPECT_EQ(run.status, 0) << run.log;
-    const auto first = run.log.find("result: level=1 outcome=won");
-    const auto second = run.log.find("result: level=2 outcome=won");
-    ASSERT_NE(first, std::string::npos) << run.log;
-    ASSERT_NE(second, std::string::npos) << run.log;
-    EXPECT_LT(first, second);
-    EXPECT_EQ(run.log.find("result: level=3"), std::string::npos) << "two levels asked for, two played";
     // The first level's tutorial ends on a free offer the level waits for: the autopilot takes it.
-    const auto offer = run.log.find("Booster: InvisibleMan granted (free offer)");
-    EXPECT_NE(offer, std::string::npos) << run.log;
-    EXPECT_LT(offer, first);
+    EXPECT_TRUE(InOrder(run.log, {"Booster: InvisibleMan granted (free offer)", "result: level=1 outcome=won",
+                                  "result: level=2 outcome=won"}))
+        << run.log;
+    EXPECT_EQ(run.log.find("result: level=3"), std::string::npos) << "two levels asked for, two played";
 
     // Without --level the run starts from the saved level: the one after the last win.
     const PilotRun next = Play(dir.path(), "--levels 1 --autopilot --seed 3 --frames 20000");
@@ -72,11 +78,8 @@ TEST(LevelAutopilot, ARunThroughTheArenaAndAnAdReachesTheThirdLevel) {
     testing_support::TempDir dir;
     const PilotRun run = Play(dir.path(), "--level 1 --levels 3 --autopilot --seed 1 --frames 40000");
     EXPECT_EQ(run.status, 0) << run.log;
-    const auto arena = run.log.find("result: mode=arena");
-    const auto third = run.log.find("result: level=3 outcome=won");
-    ASSERT_NE(arena, std::string::npos) << run.log;
-    ASSERT_NE(third, std::string::npos) << run.log;
-    EXPECT_LT(arena, third);
+    EXPECT_TRUE(InOrder(run.log, {"result: level=2 outcome=won", "result: mode=arena", "result: level=3 outcome=won"}))
+        << run.log;
 }
 
 TEST(LevelAutopilot, ARunOfLevelsWantsTheAutopilotAndACount) {
