@@ -351,12 +351,16 @@ class House:
 
     def dog(self, dog):
         """The guard dog: it loads its own model by skin id; its eye and fan ride on its body."""
-        fields = {"skinID": item_id("Skin_BullDog_0", "/dog"), "stateMachine": "dog", "Agent": "dog",
+        fields = {"skinID": item_id("Skin_BullDog_0", "/dog"), "col": "dog", "stateMachine": "dog", "Agent": "dog",
                   "tr_Eye": "dogEye", "coneVisual": "dogCone"}
         eye = {"id": "dogEye", "name": "Eye", "position": [0, DOG_EYE_HEIGHT, 0.2],
                "children": [cone("dogCone", [0, 0.05 - DOG_EYE_HEIGHT, 0], [0, 0, 0])]}
         return {"id": "dog", "name": "Dog", "layer": WATCHER_LAYER, "position": self.point(dog.get("at"), "/dog/at"),
+                # A trigger body for the pets' look to meet (the cat goes for the dog it sees); it
+                # stops no walker.
                 "components": [{"type": "NavMeshAgent", "fields": {"radius": 0.3, "height": 0.8}},
+                               {"type": "CapsuleCollider", "fields": {"isTrigger": True, "center": [0, 0.4, 0],
+                                                                      "radius": 0.3, "height": 0.8}},
                                {"type": "BaseStateMachine"}, {"type": "EnemyPetController", "fields": fields}],
                 "children": [eye]}
 
