@@ -290,13 +290,29 @@ class House:
         if "tools" in placed:
             if kind != "bundle":
                 fail(f"{self.path}: {where}/tools", "only a tool bundle offers tools")
-            fields["Tools"] = [{"itemID": item_id(t[0], f"{self.path}: {where}/tools/{i}"), "count": t[1]}
-                               for i, t in enumerate(placed["tools"])]
+            fields["Tools"] = self.tool_list(placed["tools"], f"{where}/tools")
+        # A target's own tools stand for every level of the house: give new needs to a target no
+        # other level of it uses, or those levels change with it.
+        if "needs" in placed:
+            if kind != "target":
+                fail(f"{self.path}: {where}/needs", "only a prank target needs tools")
+            fields["toolsRequired"] = self.tool_list(placed["needs"], f"{where}/needs")
         if "tasks" in placed:
             fields["enemyTasks"] = [self.task(name, t, f"{where}/tasks/{i}") for i, t in enumerate(placed["tasks"])]
         if fields:
             obj["overrides"] = [{"path": "", "modify": [{"type": ITEM_COMPONENT[kind], "fields": fields}]}]
         self.children.append(obj)
+
+    def tool_list(self, tools, where):
+        """[[tool id, count], ...] as stored: a count below one would offer or ask for nothing."""
+        if not isinstance(tools, list) or not tools:
+            fail(f"{self.path}: {where}", "should be a list of [tool id, count]")
+        out = []
+        for i, t in enumerate(tools):
+            if not isinstance(t, list) or len(t) != 2 or not isinstance(t[1], int) or isinstance(t[1], bool) or t[1] < 1:
+                fail(f"{self.path}: {where}/{i}", "should be [tool id, count] with a count of 1 or more")
+            out.append({"itemID": item_id(t[0], f"{self.path}: {where}/{i}"), "count": t[1]})
+        return out
 
     def task(self, item, task, where):
         kinds = {"go": "EnemyGoTo", "use": "EnemyUsePrank", "stay": "EnemyStay"}

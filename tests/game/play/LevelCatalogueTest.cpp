@@ -118,7 +118,7 @@ TEST_F(LevelCatalogueTest, TheCreatorBuildsTheLevelsHouseAndAnnouncesIt) {
         int record;
     } cases[] = {{1, "House_Flat", 1},         {2, "House_Kitchen", 2},        {3, "House_Garden", 3},
                  {5, "House_Garden", 5},       {6, "House_Garden", 6},         {7, "House_Apartment", 7},
-                 {13, "House_Apartment", 13},  {14, "House_Bakery", 14},       {17, "House_Bakery", 16},
+                 {13, "House_Apartment", 13},  {14, "House_Bakery", 14},       {17, "House_Bakery", 17},
                  {18, "House_Bakery", 18},     {19, "House_Bakery", 19},       {20, "House_Bakery", 20},
                  {40, "House_Bakery", 20}};
     for (const auto& c : cases) {

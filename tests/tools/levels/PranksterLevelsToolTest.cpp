@@ -213,6 +213,16 @@ TEST_F(PranksterLevelsTool, TheHouseToolRefusesABrokenHouseNamingFileAndField) {
          "levels/01_flat.house.json: /levels/0/gameScene: 'ArenaScene' is not a scene under assets/scenes"},
         {"a scene without the mini-game flag", [](json& h) { h["levels"][0]["gameScene"] = "OperaKingGameScene"; },
          "levels/01_flat.house.json: /levels/0/gameScene: only a record with \"isMiniGame\": true names a scene"},
+        {"tools a bundle would need", [](json& h) { h["items"][0]["needs"] = json::parse(R"([["KeoDinh", 1]])"); },
+         "levels/01_flat.house.json: /items/0/needs: only a prank target needs tools"},
+        {"a need naming no tool", [](json& h) { h["items"][1]["needs"] = json::parse(R"([["Nothing", 1]])"); },
+         "levels/01_flat.house.json: /items/1/needs/0: 'Nothing' is no item id"},
+        {"a need without its count", [](json& h) { h["items"][1]["needs"] = json::parse(R"([["KeoDinh"]])"); },
+         "levels/01_flat.house.json: /items/1/needs/0: should be [tool id, count] with a count of 1 or more"},
+        {"a need of no tools", [](json& h) { h["items"][1]["needs"] = json::array(); },
+         "levels/01_flat.house.json: /items/1/needs: should be a list of [tool id, count]"},
+        {"a bundle offering none of a tool", [](json& h) { h["items"][0]["tools"][0][1] = 0; },
+         "levels/01_flat.house.json: /items/0/tools/0: should be [tool id, count] with a count of 1 or more"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,4 +239,25 @@ TEST_F(PranksterLevelsTool, TheHouseToolRefusesABrokenHouseNamingFileAndField) {
     const ToolRun run = HouseTool();
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("01_flat.house.json: cannot be read as JSON"), std::string::npos) << run.err;
+}
+
+// A target's own tools give way to the house's: the prefab stores them, and the checker then holds
+// the level's bundles to them (the flat's one bundle has a single KeoDinh, the table needs it too).
+TEST_F(PranksterLevelsTool, ATargetsNeedsInTheHouseReplaceItsToolsAndAreChecked) {
+    const fs::path house = dir.path() / "levels/01_flat.house.json";
+    json doc = ReadJson(house);
+    ASSERT_EQ(doc["items"][1]["item"], "GheSofa");
+    doc["items"][1]["needs"] = json::parse(R"([["TuiXiHoi", 1], ["KeoDinh", 1]])");
+    WriteJson(house, doc);
+    const ToolRun built = HouseTool();
+    ASSERT_EQ(built.status, 0) << built.out << built.err;
+    json flat = ReadJson(Flat());
+    EXPECT_EQ(Child(flat, "GheSofa")["overrides"][0]["modify"][0]["fields"]["toolsRequired"],
+              json::parse(R"([{"itemID": 1001, "count": 1}, {"itemID": 1002, "count": 1}])"));
+    const ToolRun run = Levels("check");
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("level 1: LevelPrefab/levelInfos/0/prankObjectives: the targets need KeoDinh x2; the tool "
+                           "bundles offer 1"),
+              std::string::npos)
+        << run.out;
 }
