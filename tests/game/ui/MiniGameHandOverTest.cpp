@@ -21,8 +21,7 @@ protected:
     void WinAndGoOn(int level) {
         ColdStartToMenu();
         LevelDataManager& levels = *UserData::Instance()->levelDataManager;
-        for (int l = 0; l < level; ++l)
-            if (!levels.GetLevelData(l)) levels.NewLevelData(l);
+        levels.UnlockThrough(level - 1);
         levels.SetPlayingLevel(level - 1);
         Tap("btnPlay");
         ASSERT_TRUE(StepUntilScene("GameScene"));
