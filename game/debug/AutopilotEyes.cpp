@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/play/LevelCreator.h"
-#include "game/play/LevelPrefab.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -120,14 +118,7 @@ void AutopilotEyes::LookAtObjects(AutopilotView& view) {
         view.targets.push_back({t->GetPos(), t->State() == PrankObjectiveState::Wait, t->toolsRequired});
     for (const PrankToolBundle* b : eng::FindObjectsOfType<PrankToolBundle>())
         view.bundles.push_back({b->GetPos(), b->isPicked(), b->Tools});
-    // The tutorial's footsteps show which hiding place it asks for.
-    const LevelCreator* creator = LevelCreator::Instance();
-    const LevelPrefab* level = creator ? creator->curLevelPrefab.Get() : nullptr;
-    const ItemID pointed = level ? level->CurTutItem() : ItemID::None;
-    for (const CoverObject* c : eng::FindObjectsOfType<CoverObject>()) {
-        view.covers.push_back(c->GetPos());
-        if (pointed != ItemID::None && c->itemID == pointed) view.pointedCover = c->GetPos();
-    }
+    for (const CoverObject* c : eng::FindObjectsOfType<CoverObject>()) view.covers.push_back(c->GetPos());
 }
 
 // The movement reads the camera pivot's flattened axes; the screen shows the same turn.

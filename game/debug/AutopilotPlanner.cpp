@@ -411,13 +411,12 @@ AutopilotPlanner::Decision AutopilotPlanner::Decide(const AutopilotView& view) c
         if (!view.playerHidden && Exposure(view, view.player) > 0.f) return Flee(view);
         return {view.playerHidden ? Intent::Hide : Intent::Idle, glm::vec2(0.f), view.player};
     }
-    // Every trap is set: out of the way, in a hiding place when there is one (the one the tutorial
-    // asks for, if it asks), until he springs them.
+    // Every trap is set: out of the way, in a hiding place when there is one, until he springs them.
     if (!view.playerHidden && !view.covers.empty()) {
         const auto nearest = std::min_element(view.covers.begin(), view.covers.end(), [&](const auto& a, const auto& b) {
             return FlatDistance(a, view.player) < FlatDistance(b, view.player);
         });
-        Decision hide = WalkTowards(view, Intent::Hide, view.pointedCover.value_or(*nearest));
+        Decision hide = WalkTowards(view, Intent::Hide, *nearest);
         if (hide.intent == Intent::Hide) return hide;
     }
     // No safe way into hiding: out of his way, somewhere he is not looking, rather than stand.

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <glm/glm.hpp>
 
 #include <map>
@@ -57,8 +56,6 @@ struct AutopilotView {
     std::vector<Target> targets;
     std::vector<Bundle> bundles;
     std::vector<glm::vec3> covers;  // free hiding places
-    // The hiding place the tutorial points at, while it points at one.
-    std::optional<glm::vec3> pointedCover;
     std::map<ItemID, int> held;
 };
 
