@@ -6,6 +6,7 @@
 #include "game/characters/SteppedRoutine.h"
 #include "game/enemies/EnemyController.h"
 #include "game/level/PrankObjective.h"
+#include "game/play/CameraManager.h"
 #include "game/play/GameEventsSystem.h"
 #include "game/play/GameManager.h"
 
@@ -62,7 +63,10 @@ eng::Routine EnemyTriggerPrankTaskCoroutine::Spring() {
 }
 
 eng::Routine EnemyTriggerPrankTaskCoroutine::AngryAtTheCamera() {
-    if (const eng::Camera* camera = eng::Camera::main()) Enemy()->RotateToObj(camera->transform());
+    // The player's view of the house, not whichever camera renders last (the HUD's overlay may).
+    const CameraManager* cameras = CameraManager::Instance();
+    if (const eng::Camera* camera = cameras ? cameras->GetGameplayCamera() : nullptr)
+        Enemy()->RotateToObj(camera->transform());
     GameEventsSystem::OnEnemyAngryAfterTrigger.Invoke(Enemy(), Prank());
     MyWaitForSeconds angry(Enemy()->AnimStartAngry());
     while (angry.KeepWaiting()) co_yield nullptr;

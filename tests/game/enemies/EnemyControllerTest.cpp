@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/enemies/EnemyController.h"
+#include "game/play/CameraManager.h"
 #include "game/play/GameEventsSystem.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
@@ -36,6 +39,14 @@ protected:
         return static_cast<int>(std::count(trace.begin(), trace.end(), entry));
     }
     [[nodiscard]] bool Has(const std::string& entry) const { return Count(entry) > 0; }
+    // A chair with its touch trap laid, the level's only prank.
+    game::PrankObjective& LaidChair() {
+        game::PrankObjective& chair = Target("GheTua", {3.f, 0.f, 3.f});
+        chair.Setup();
+        chair.SetState(S::Ready);
+        gm->PrankObjects = {eng::Ref<game::PrankObjective>(&chair)};
+        return chair;
+    }
     // Index of the first entry, or -1.
     [[nodiscard]] int At(const std::string& entry) const {
         const auto it = std::find(trace.begin(), trace.end(), entry);
@@ -88,10 +99,7 @@ TEST_F(EnemyControllerTest, BadTasksAreSkippedWithAWarningAndTheScheduleGoesOn) 
 
 TEST_F(EnemyControllerTest, ATouchTrapSpringsOnArrivalScoresOnceAndIsRepaired) {
     EnemyController& enemy = Enemy({-4.f, 0.f, -4.f});
-    game::PrankObjective& chair = Target("GheTua", {3.f, 0.f, 3.f});
-    chair.Setup();
-    chair.SetState(S::Ready);
-    gm->PrankObjects = {eng::Ref<game::PrankObjective>(&chair)};
+    game::PrankObjective& chair = LaidChair();
     game::Item& other = Spot("Other", {-3.f, 0.f, 3.f}, ItemID::Giuong);
     const int setUpScore = gm->userScore;
     Start(enemy, {GoTo(chair), GoTo(other)});
@@ -101,6 +109,32 @@ TEST_F(EnemyControllerTest, ATouchTrapSpringsOnArrivalScoresOnceAndIsRepaired) {
     EXPECT_EQ(trace, expected);
     EXPECT_EQ(chair.State(), S::None) << "repaired";
     EXPECT_EQ(gm->userScore - setUpScore, chair.PrankPoint);
+}
+
+// His angry look after a trap is for the player: the camera the house is seen through, even when
+// another one (the HUD's overlay) is tagged as the main camera.
+TEST_F(EnemyControllerTest, AfterATrapHeTurnsToTheGameplayCameraNotTheMainOne) {
+    EnemyController& enemy = Enemy({-4.f, 0.f, -4.f});
+    game::PrankObjective& chair = LaidChair();
+    eng::Camera* gameplay = nullptr;
+    {
+        eng::World::BuildScope scope(world());
+        gameplay = &world().CreateGameObject("gameplay camera").AddComponent<eng::Camera>();
+        gameplay->transform().SetPosition({3.f, 8.f, -10.f});
+        eng::GameObject& overlay = world().CreateGameObject("overlay camera");
+        overlay.SetTag("MainCamera");
+        overlay.AddComponent<eng::Camera>().transform().SetPosition({20.f, 8.f, 3.f});
+        world().CreateGameObject("camera manager").AddComponent<game::CameraManager>().gameplayCamera = gameplay;
+    }
+    glm::vec3 facing{0.f};
+    Hub::OnEnemyAngryAfterTrigger.AddListener(
+        [&](EnemyController* e, game::PrankObjective*) { facing = e->transform().forward(); });
+    Start(enemy, {GoTo(chair)});
+    ASSERT_TRUE(StepUntil([&] { return facing != glm::vec3(0.f); }));
+    const glm::vec3 toCamera = gameplay->transform().position() - enemy.transform().position();
+    EXPECT_GT(glm::dot(glm::normalize(glm::vec2(facing.x, facing.z)), glm::normalize(glm::vec2(toCamera.x, toCamera.z))),
+              0.95f)
+        << "facing " << facing.x << "," << facing.z;
 }
 
 TEST_F(EnemyControllerTest, ASeenTrapSpringsBySightButNotThroughAWall) {
