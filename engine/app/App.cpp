@@ -52,6 +52,7 @@ void App::StartServices() {
     frameHooks = &s.Emplace<FrameHooks>();
     s.Emplace<detail::TimeState>();
     Random::InitState(opts.seed);
+    fixedAccumulator = std::clamp(opts.fixedStepPhase, 0.0, 1.0 - 1e-6) * Time::fixedDeltaTime();
     worldPtr = std::make_unique<World>();
     scheduler = std::make_unique<RoutineScheduler>();
     worldPtr->AddDeactivationHook([r = scheduler.get()](Component& c) { r->OnOwnerDeactivated(c); });

@@ -53,6 +53,10 @@ public:
         bool headless = true;
         float fixedFrameDelta = 1.f / 60.f;  // frame length of the windowless fixed-step mode
         uint32_t seed = 12345u;
+        // Where in a physics step the clock starts, as a share of the step in [0, 1). On a device the
+        // first frame falls anywhere in one; a fixed-step run starts where it is told, so that runs
+        // can meet each of the ways frames and physics steps interleave.
+        double fixedStepPhase = 0.0;
         std::string assetsDir;
         std::string dataDir;
         // Registers the component types the program adds above the engine (the game passes

@@ -239,12 +239,19 @@ int main(int argc, char** argv) {
     std::string popup;
     int level = 0;
     int levels = 0;
+    int stepPhase = 0;
     cli.add_option("--level", level, "Start in the game scene at this level, past splash and menu (1 and up)");
     cli.add_option("--popup", popup, "Open this popup over the menu once it is up (PopupSetting, PopupMessage...)");
     cli.add_flag("--fast-start", fastStart, "Go on from the splash screen without its 4 s wait");
     cli.add_flag("--headless", headless, "Run without a window or sound card at a fixed step");
     cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", seed, "Seed of the shared random generator");
+    // 60 frames a second against 50 physics steps interleave in six ways; a run from the menu meets
+    // any of them, one started headless always the first unless told otherwise.
+    cli.add_option("--step-phase", stepPhase,
+                   "Start the physics clock this many sixths of a step in (0-5), to play another way frames and "
+                   "physics steps interleave")
+        ->check(CLI::Range(0, 5));
     cli.add_option("--data-dir", dataDir, "Folder of the save files (default: $XDG_DATA_HOME/prankster)");
     cli.add_option("--assets", assetsDir, "Folder of the authored assets");
     cli.add_option("--window", windowSize, "Window size WIDTHxHEIGHT (taller than wide is portrait)");
@@ -278,6 +285,9 @@ int main(int argc, char** argv) {
         return BadInput("--window wants WIDTHxHEIGHT, such as 720x1280; got '" + windowSize + "'");
     if (const std::string problem = RecordingFlagsProblem(cli, recordPath, replayPath); !problem.empty())
         return BadInput(problem);
+    // A recording keeps no phase: it replays only from the first.
+    if (stepPhase != 0 && (!recordPath.empty() || !replayPath.empty()))
+        return BadInput("--step-phase cannot be recorded or replayed; drop it or --record/--replay");
     // A replay given no save folder plays in a fresh one, removed after it.
     TemporaryFolder replayData;
     if (!replayPath.empty() && !cli.count("--data-dir")) dataDir = replayData.path = FreshDataDir();
@@ -334,6 +344,7 @@ int main(int argc, char** argv) {
     eng::App::Options options;
     options.headless = headless;
     options.seed = seed;
+    options.fixedStepPhase = static_cast<double>(stepPhase) / 6.0;
     options.assetsDir = assetsDir;
     options.dataDir = dataDir;
     options.registerComponents = game::RegisterGameComponents;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/app/App.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -105,4 +108,26 @@ TEST_F(FrameOrderTest, UnknownSceneIsAnErrorAndLeavesTheActiveScene) {
     EXPECT_TRUE(op->failed());
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "NoSuchScene"));
     EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), "Untitled");
+}
+
+// At 60 frames a second one frame in six runs no 50 Hz physics step; the phase the clock starts at
+// decides which one, so six phases play six different interleavings.
+TEST(FixedStepPhaseTest, ThePhaseMovesTheFrameThatRunsNoPhysicsStep) {
+    for (int sixths = 0; sixths < 6; ++sixths) {
+        SCOPED_TRACE(sixths);
+        eng::App::Options options;
+        options.fixedStepPhase = sixths / 6.0;
+        eng::App app(options);
+        int steps = 0;
+        app.AddPhaseHook(eng::FramePhase::PhysicsStep, [&steps] { ++steps; });
+        std::vector<int> perFrame;
+        for (int frame = 0; frame < 6; ++frame) {
+            const int before = steps;
+            app.RunFixed(1);
+            perFrame.push_back(steps - before);
+        }
+        std::vector<int> expected(6, 1);
+        expected[static_cast<size_t>(sixths)] = 0;
+        EXPECT_EQ(perFrame, expected);
+    }
 }

@@ -91,6 +91,22 @@ TEST(LevelAutopilot, ARunOfLevelsWantsTheAutopilotAndACount) {
     }
 }
 
+// The physics phase is a sixth of a step from 0 to 5, and a recording, which keeps no phase, takes none.
+TEST(LevelAutopilot, AStepPhaseIsASixthFromZeroToFiveAndNeverRecorded) {
+    testing_support::TempDir dir;
+    const std::string recording = (dir.path() / "run.jsonl").string();
+    for (const std::string& args : {std::string("--level 1 --autopilot --step-phase 6 --frames 30"),
+                                   std::string("--level 1 --autopilot --step-phase -1 --frames 30"),
+                                   "--level 1 --step-phase 2 --frames 30 --record " + recording}) {
+        const PilotRun run = Play(dir.path(), args);
+        EXPECT_EQ(run.status, 2) << args << "\n" << run.log;
+        EXPECT_NE(run.log.find("--step-phase"), std::string::npos) << args << "\n" << run.log;
+    }
+    const PilotRun run = Play(dir.path(), "--level 1 --autopilot --step-phase 5 --frames 30");
+    EXPECT_NE(run.status, 2) << run.log;
+    EXPECT_NE(run.log.find("result: level=1 outcome=timeout"), std::string::npos) << run.log;
+}
+
 // A level started from the command line on a fresh save is reached and played as that level: its
 // win is recorded, and the next start goes on from the level after it.
 TEST(LevelAutopilot, ALevelFromTheCommandLineRecordsItsOwnWin) {
