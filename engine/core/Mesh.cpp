@@ -36,6 +36,16 @@ void Mesh::SetTriangles(std::vector<uint32_t> indices) {
     ++changeCount;
 }
 
+void Mesh::Set(std::vector<glm::vec3> v, std::vector<glm::vec3> n, std::vector<glm::vec4> c, std::vector<glm::vec2> uv,
+               std::vector<uint32_t> indices) {
+    vertexData = std::move(v);
+    normalData = std::move(n);
+    colorData = std::move(c);
+    uvData = std::move(uv);
+    indexData = std::move(indices);
+    ++changeCount;
+}
+
 void Mesh::RecalculateNormals() {
     normalData.assign(vertexData.size(), glm::vec3(0.f));
     for (size_t i = 0; i + 2 < indexData.size(); i += 3) {

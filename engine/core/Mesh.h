@@ -17,6 +17,9 @@ public:
     void SetUVs(std::vector<glm::vec2> uv);
     void SetColors(std::vector<glm::vec4> c);
     void SetTriangles(std::vector<uint32_t> indices);
+    // Every array at once, as one change: for meshes rebuilt whole each frame.
+    void Set(std::vector<glm::vec3> v, std::vector<glm::vec3> n, std::vector<glm::vec4> c, std::vector<glm::vec2> uv,
+             std::vector<uint32_t> indices);
     // Flat-ish normals from the triangles, for geometry built without them.
     void RecalculateNormals();
 

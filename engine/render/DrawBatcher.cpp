@@ -88,12 +88,7 @@ void DrawBatcher::Merge(const std::vector<const Piece*>& pieces, Mesh& out) {
             for (size_t k = 0; k < 3; ++k) indices.push_back(base + t[i + k]);
         }
     }
-    out.Clear();
-    out.SetVertices(std::move(positions));
-    out.SetNormals(std::move(normals));
-    out.SetColors(std::move(colors));
-    out.SetUVs(std::move(uvs));
-    out.SetTriangles(std::move(indices));
+    out.Set(std::move(positions), std::move(normals), std::move(colors), std::move(uvs), std::move(indices));
 }
 
 }  // namespace eng

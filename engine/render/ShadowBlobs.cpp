@@ -19,12 +19,7 @@ void ShadowBlobs::Build(const std::vector<ShadowCaster::Blob>& blobs, Mesh& out)
         }
         for (const uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + i);
     }
-    out.Clear();
-    out.SetVertices(std::move(positions));
-    out.SetNormals(std::move(normals));
-    out.SetColors(std::move(colors));
-    out.SetUVs(std::move(uvs));
-    out.SetTriangles(std::move(indices));
+    out.Set(std::move(positions), std::move(normals), std::move(colors), std::move(uvs), std::move(indices));
 }
 
 }  // namespace eng
