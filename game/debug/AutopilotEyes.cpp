@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/characters/BaseBotAnimation.h"

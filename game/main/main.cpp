@@ -178,8 +178,10 @@ std::string RecordingFlagsProblem(const CLI::App& cli, const std::string& record
     if (!record.empty() && !replay.empty()) return "--record and --replay: a replay is already recorded; use one";
     if (!record.empty() && cli.count("--demo")) return "--record keeps a played game, not a --demo";
     if (!record.empty() && cli.count("--levels")) return "--record keeps one level's play; no --levels";
+    // A recording keeps no physics phase: it replays only from the first.
+    if (!record.empty() && cli.count("--step-phase")) return "--record keeps no --step-phase; drop it";
     if (replay.empty()) return {};
-    for (const char* flag : {"--autopilot", "--demo", "--popup", "--frames", "--window", "--screenshot"})
+    for (const char* flag : {"--autopilot", "--demo", "--popup", "--frames", "--window", "--screenshot", "--step-phase"})
         if (cli.count(flag)) return std::string("--replay plays the recorded input and length; no ") + flag;
     return {};
 }
@@ -285,9 +287,6 @@ int main(int argc, char** argv) {
         return BadInput("--window wants WIDTHxHEIGHT, such as 720x1280; got '" + windowSize + "'");
     if (const std::string problem = RecordingFlagsProblem(cli, recordPath, replayPath); !problem.empty())
         return BadInput(problem);
-    // A recording keeps no phase: it replays only from the first.
-    if (stepPhase != 0 && (!recordPath.empty() || !replayPath.empty()))
-        return BadInput("--step-phase cannot be recorded or replayed; drop it or --record/--replay");
     // A replay given no save folder plays in a fresh one, removed after it.
     TemporaryFolder replayData;
     if (!replayPath.empty() && !cli.count("--data-dir")) dataDir = replayData.path = FreshDataDir();
